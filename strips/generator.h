@@ -1,0 +1,28 @@
+// Turns a list of triangles into triangle strips that are short and kind to the vertex cache.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace strips {
+
+using Index = std::uint16_t;
+using Indices = std::vector<Index>;
+
+inline constexpr std::size_t kDefaultCacheSize = 16;
+
+// `triangles` holds three indices for each triangle. Every triangle with three different indices
+// appears in exactly one strip, with its winding; the others are dropped. A strip may repeat an
+// index to turn a corner, but one of a single triangle has just three. The strips are ordered for a
+// first-in-first-out cache of `cache_size` vertices.
+std::vector<Indices> MakeStrips(std::span<const Index> triangles, std::size_t cache_size);
+
+// One strip that draws all of `strips` in order, joined by degenerate triangles.
+Indices Stitch(std::span<const Indices> strips);
+
+// The triangles that `strip` draws, three indices each, without the degenerate ones.
+Indices Unstrip(std::span<const Index> strip);
+
+}  // namespace strips
