@@ -3,6 +3,12 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# fail MESSAGE
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
 # require PACKAGE:PROBE...
 # Installs each Debian package whose probe, a command or an absolute path, is not there.
 require() {
@@ -13,10 +19,7 @@ require() {
   done
   ((${#missing[@]})) || return 0
 
-  if ! grep -qsx 'ID=debian' /etc/os-release; then
-    echo "Please install what Debian calls: ${missing[*]}" >&2
-    exit 1
-  fi
+  grep -qsx 'ID=debian' /etc/os-release || fail "Please install what Debian calls: ${missing[*]}"
   local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
   ((EUID == 0)) || apt=(sudo "${apt[@]}")
   echo "Installing ${missing[*]}" >&2
@@ -30,3 +33,12 @@ build() {
   cmake --preset "$1" --log-level=WARNING >/dev/null
   cmake --build --preset "$1" ${2:+--target "${@:2}"}
 }
+
+# build_windows [TARGET...]
+build_windows() {
+  require g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix googletest:/usr/src/googletest
+  build windows "$@"
+}
+
+# Apart from scripts/wine so that it can be called outside a test's time limit.
+require_wine() { require wine:wine wine64:/usr/lib/wine/wine64; }
