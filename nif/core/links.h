@@ -77,11 +77,15 @@ BlockRef<T> UncheckedCast(NiObject* block) {
   return static_cast<T*>(block);
 }
 
-// Empty unless `block` is a T or of a class below it.
+// Null unless `block` is a T or of a class below it.
+template <class T>
+T* PointerCast(NiObject* block) {
+  return block != nullptr && block->IsKindOf(T::StaticType()) ? static_cast<T*>(block) : nullptr;
+}
+
 template <class T>
 BlockRef<T> BlockCast(NiObject* block) {
-  if (block == nullptr || !block->IsKindOf(T::StaticType())) return nullptr;
-  return UncheckedCast<T>(block);
+  return PointerCast<T>(block);
 }
 
 }  // namespace nif
