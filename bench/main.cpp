@@ -16,7 +16,9 @@ int main(int argc, char** argv) try {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
   bench::Suite suite;
+  bench::AddLibraryTargets(suite);
   bench::AddStripTargets(suite);
+  bench::AddExporterTargets(suite);
   return suite.Run() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -57,6 +57,8 @@ class Suite {
   std::vector<Target> targets_;
 };
 
+void AddLibraryTargets(Suite& suite);
 void AddStripTargets(Suite& suite);
+void AddExporterTargets(Suite& suite);
 
 }  // namespace bench
