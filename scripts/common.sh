@@ -1,6 +1,7 @@
 # What the scripts share. Sourcing this moves to the repository's root.
 
 set -euo pipefail
+caller_directory=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # fail MESSAGE
@@ -40,5 +41,7 @@ build_windows() {
   build windows "$@"
 }
 
-# Apart from scripts/wine so that it can be called outside a test's time limit.
-require_wine() { require wine:wine wine64:/usr/lib/wine/wine64; }
+# scripts/wine calls this too, but installing must not count against a test's time limit.
+require_wine() {
+  require wine:wine wine64:/usr/lib/wine/wine64 fonts-wine:/usr/share/wine/fonts
+}
