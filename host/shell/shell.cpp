@@ -74,19 +74,22 @@ int Shell::Export(const Module& module, const std::string& file, BOOL suppress_p
                                            options);
 }
 
-void Shell::Run(std::function<void()> on_export_button) {
-  on_export_button_ = std::move(on_export_button);
+void Shell::Show() {
   const int screen_height = GetSystemMetrics(SM_CYFULLSCREEN);
   if (Height(window_) > screen_height) SetHeight(window_, screen_height);
   CenterWindow(window_, nullptr);
   ShowWindow(window_, SW_SHOW);
+}
 
+bool Shell::WaitForExportButton() {
   MSG message{};
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (!export_pressed_ && GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageA(window_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  SetFocus(Item(IDC_EXPORT));  // Completes a number that is still being typed.
+  return std::exchange(export_pressed_, false);
 }
 
 HWND Shell::AddRollupPage(HINSTANCE module, const char* dialog_template, DLGPROC procedure,
@@ -125,10 +128,7 @@ bool Shell::OnMessage(UINT message, WPARAM wparam) {
   switch (message) {
     case WM_COMMAND:
       if (wparam == MAKEWPARAM(IDC_NODES, LBN_SELCHANGE)) OnSelectionChange();
-      if (wparam == MAKEWPARAM(IDC_EXPORT, BN_CLICKED) && on_export_button_) {
-        SetFocus(Item(IDC_EXPORT));  // Completes a number that is still being typed.
-        on_export_button_();
-      }
+      if (wparam == MAKEWPARAM(IDC_EXPORT, BN_CLICKED)) export_pressed_ = true;
       return true;
     case WM_SIZE:
       StretchToWindow();

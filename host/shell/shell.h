@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -33,8 +32,10 @@ class Shell final : public Interface {
   int Export(const Module& module, const std::string& file, BOOL suppress_prompts,
              DWORD options = 0);
 
-  // Hands the window to the user until they close it.
-  void Run(std::function<void()> on_export_button);
+  void Show();
+
+  // Lets the user work in the window until they press the button, or close it, which gives false.
+  bool WaitForExportButton();
 
   INode* GetRootNode() override { return scene_.GetRootNode(); }
   int GetSelNodeCount() override { return scene_.GetSelNodeCount(); }
@@ -59,7 +60,7 @@ class Shell final : public Interface {
   Scene& scene_;
   HWND window_;
   std::vector<Node*> listed_nodes_;
-  std::function<void()> on_export_button_;
+  bool export_pressed_ = false;
 
   IUtil util_;
   UtilityObj* utility_ = nullptr;
