@@ -1,6 +1,14 @@
 // The NIF object library: every block class, and reading, writing and searching trees of them.
 #pragma once
 
+#include "nif/anim/controllers.h"
+#include "nif/anim/interpolators.h"
+#include "nif/anim/keyed_data.h"
+#include "nif/anim/morph.h"
+#include "nif/anim/node_controllers.h"
+#include "nif/anim/sequences.h"
+#include "nif/anim/splines.h"
+#include "nif/anim/string_palette.h"
 #include "nif/core/primitives.h"
 #include "nif/file/factory.h"
 #include "nif/file/header.h"
@@ -12,6 +20,12 @@
 #include "nif/havok/composite_shapes.h"
 #include "nif/havok/constraints.h"
 #include "nif/havok/shapes.h"
+#include "nif/psys/controllers.h"
+#include "nif/psys/emitters.h"
+#include "nif/psys/modifiers.h"
+#include "nif/psys/particle_controller.h"
+#include "nif/psys/particles.h"
+#include "nif/psys/system.h"
 #include "nif/scene/av_object.h"
 #include "nif/scene/camera.h"
 #include "nif/scene/collision.h"

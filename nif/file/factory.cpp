@@ -1,10 +1,24 @@
 #include "nif/file/factory.h"
 
+#include "nif/anim/controllers.h"
+#include "nif/anim/interpolators.h"
+#include "nif/anim/keyed_data.h"
+#include "nif/anim/morph.h"
+#include "nif/anim/node_controllers.h"
+#include "nif/anim/sequences.h"
+#include "nif/anim/splines.h"
+#include "nif/anim/string_palette.h"
 #include "nif/havok/base.h"
 #include "nif/havok/bodies.h"
 #include "nif/havok/composite_shapes.h"
 #include "nif/havok/constraints.h"
 #include "nif/havok/shapes.h"
+#include "nif/psys/controllers.h"
+#include "nif/psys/emitters.h"
+#include "nif/psys/modifiers.h"
+#include "nif/psys/particle_controller.h"
+#include "nif/psys/particles.h"
+#include "nif/psys/system.h"
 #include "nif/scene/av_object.h"
 #include "nif/scene/camera.h"
 #include "nif/scene/collision.h"
@@ -56,6 +70,35 @@ BlockCreatorMap AllCreators() {
            bhkPrismaticConstraint, bhkRagdollConstraint, bhkRigidBody, bhkRigidBodyT,
            bhkSimpleShapePhantom, bhkSPCollisionObject, bhkSphereShape, bhkStiffSpringConstraint,
            bhkTransformShape, hkPackedNiTriStripsData>(map);
+  Register<BSKeyframeController, NiAlphaController, NiBlendBoolInterpolator,
+           NiBlendFloatInterpolator, NiBlendPoint3Interpolator, NiBlendTransformInterpolator,
+           NiBoneLODController, NiBoolData, NiBoolInterpolator, NiBoolTimelineInterpolator,
+           NiBSBoneLODController, NiBSplineBasisData, NiBSplineCompFloatInterpolator,
+           NiBSplineCompPoint3Interpolator, NiBSplineCompTransformInterpolator, NiBSplineData,
+           NiColorData, NiControllerManager, NiControllerSequence, NiDefaultAVObjectPalette,
+           NiFlipController, NiFloatData, NiFloatExtraDataController, NiFloatInterpolator,
+           NiGeomMorpherController, NiKeyframeController, NiKeyframeData, NiLightColorController,
+           NiLightDimmerController, NiLookAtController, NiLookAtInterpolator,
+           NiMaterialColorController, NiMorphData, NiMultiTargetTransformController,
+           NiPathController, NiPathInterpolator, NiPoint3Interpolator, NiPosData,
+           NiSequenceStreamHelper, NiStringPalette, NiTextKeyExtraData,
+           NiTextureTransformController, NiTransformController, NiTransformData,
+           NiTransformInterpolator, NiUVController, NiUVData, NiVisController, NiVisData>(map);
+  Register<BSParentVelocityModifier, BSPSysArrayEmitter, NiAutoNormalParticles,
+           NiAutoNormalParticlesData, NiBSPArrayController, NiGravity, NiMeshParticleSystem,
+           NiMeshPSysData, NiParticleBomb, NiParticleColorModifier, NiParticleGrowFade,
+           NiParticleMeshes, NiParticleMeshesData, NiParticleMeshModifier, NiParticleRotation,
+           NiParticles, NiParticlesData, NiParticleSystem, NiParticleSystemController,
+           NiPlanarCollider, NiPSysAgeDeathModifier, NiPSysBombModifier, NiPSysBoundUpdateModifier,
+           NiPSysBoxEmitter, NiPSysColliderManager, NiPSysColorModifier, NiPSysCylinderEmitter,
+           NiPSysData, NiPSysDragModifier, NiPSysEmitterCtlr, NiPSysEmitterCtlrData,
+           NiPSysEmitterDeclinationCtlr, NiPSysEmitterDeclinationVarCtlr,
+           NiPSysEmitterInitialRadiusCtlr, NiPSysEmitterLifeSpanCtlr, NiPSysEmitterSpeedCtlr,
+           NiPSysGravityModifier, NiPSysGravityStrengthCtlr, NiPSysGrowFadeModifier,
+           NiPSysMeshEmitter, NiPSysMeshUpdateModifier, NiPSysModifierActiveCtlr,
+           NiPSysPlanarCollider, NiPSysPositionModifier, NiPSysResetOnLoopCtlr,
+           NiPSysRotationModifier, NiPSysSpawnModifier, NiPSysSphereEmitter, NiPSysUpdateCtlr,
+           NiRotatingParticles, NiRotatingParticlesData, NiSphericalCollider>(map);
   return map;
 }
 
