@@ -11,6 +11,7 @@ std::string Quoted(std::string_view label) { return '"' + std::string(label) + '
 }  // namespace
 
 void FieldWalk::Read(NiObject& block, Reader& reader, LinkQueue& links, FileVersion file) {
+  reader.Claim(block.SizeInMemory());
   FieldWalk walk(block, Mode::kRead, file);
   walk.reader_ = &reader;
   walk.links_ = &links;
@@ -19,6 +20,7 @@ void FieldWalk::Read(NiObject& block, Reader& reader, LinkQueue& links, FileVers
 
 void FieldWalk::Write(const NiObject& block, Writer& writer, const BlockIndexMap& indices,
                       FileVersion file) {
+  writer.Claim(block.SizeInMemory());
   FieldWalk walk(block, Mode::kWrite, file);
   walk.writer_ = &writer;
   walk.indices_ = &indices;

@@ -203,7 +203,9 @@ class FieldWalk {
   template <class T>
   void Fit(std::string_view label, std::vector<T>& list, const ListCount& count) {
     if (Reading()) reader_->Resize(list, count.value);
-    if (mode_ == Mode::kWrite && list.size() != count.value) Refuse(label, list.size(), count);
+    if (mode_ != Mode::kWrite) return;
+    if (list.size() != count.value) Refuse(label, list.size(), count);
+    writer_->Claim(list.size() * sizeof(T));
   }
   [[noreturn]] void Refuse(std::string_view label, std::size_t size, const ListCount& count) const;
 

@@ -102,8 +102,10 @@ class SquareMatrix {
   }
 
   template <class... Values>
-  requires(sizeof...(Values) == N * N) constexpr SquareMatrix(Values... values)
-      : rows_{static_cast<float>(values)...} {}
+  requires(sizeof...(Values) == N * N) constexpr SquareMatrix(Values... values) {
+    const std::array flat{static_cast<float>(values)...};
+    for (std::size_t i = 0; i < N * N; ++i) rows_[i / N][i % N] = flat[i];
+  }
 
   Row& operator[](std::size_t row) { return rows_[row]; }
   const Row& operator[](std::size_t row) const { return rows_[row]; }

@@ -76,6 +76,9 @@ class NiObject {
 
   static constexpr BlockType kType{"NiObject", nullptr};
 
+  // Without the lists.
+  virtual std::size_t SizeInMemory() const = 0;
+
   void Destroy();
 
   // The cell through which all weak links see this block; made when the first one asks.
@@ -118,6 +121,9 @@ template <class Self, class Parent, ClassName kName>
 class Block : public AbstractBlock<Self, Parent, kName> {
  public:
   const BlockType& TypeOf() const override { return Block::StaticType(); }
+
+ private:
+  std::size_t SizeInMemory() const override { return sizeof(Self); }
 };
 
 // A new block with a count of 0, for a BlockRef to take.

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace nif {
 namespace {
@@ -46,11 +47,6 @@ void Reader::ReadBeyondBuffer(char* to, std::size_t size) {
   to = std::copy(next_, end_, to);
   next_ = end_;
   if (Take(to, rest) != rest) FailAtEnd();
-}
-
-void Reader::BackClaims() {
-  const std::uint64_t needed = (claimed_ - kFreeMemory + kMemoryPerByte - 1) / kMemoryPerByte;
-  Require(Buffered() + (needed - taken_));
 }
 
 void Reader::Require(std::uint64_t size) {
@@ -105,12 +101,13 @@ void Writer::Write(std::string_view value, NifVersion /*version*/) {
 
 void Writer::Flush() {
   out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-  used_ = 0;
+  given_ += std::exchange(used_, 0);
 }
 
 void Writer::WriteBeyondBuffer(const void* from, std::size_t size) {
   Flush();
   out_.write(static_cast<const char*>(from), static_cast<std::streamsize>(size));
+  given_ += size;
 }
 
 }  // namespace nif

@@ -38,6 +38,30 @@ concept Plain = kIsPlain<T>;
 
 inline constexpr Versions kWideBoolVersions = Until(k4_1_0_0);
 
+// The memory that reading a file asks for, which only a file that is long enough may have. One rule
+// thus covers every count, however few bytes its elements take in a file, even none.
+class MemoryClaims {
+ public:
+  void Add(std::uint64_t memory) {
+    if (memory != 0) claimed_ += memory + kAllocatorOverhead;
+  }
+
+  bool BackedBy(std::uint64_t bytes) const {
+    return claimed_ <= kFreeMemory + kMemoryPerByte * bytes;
+  }
+
+  // The fewest that back the claims, where none do not.
+  std::uint64_t BytesNeeded() const { return (claimed_ - kFreeMemory - 1) / kMemoryPerByte + 1; }
+
+ private:
+  static constexpr std::uint64_t kFreeMemory = 8 << 20;
+  // Above what any element that takes bytes needs: an unused shader texture makes 72 out of one.
+  static constexpr std::uint64_t kMemoryPerByte = 80;
+  static constexpr std::uint64_t kAllocatorOverhead = 32;
+
+  std::uint64_t claimed_ = 0;
+};
+
 // Every read past the end of the input throws, and no count is trusted further than the input backs
 // it. The stream need not be able to seek.
 class Reader {
@@ -87,16 +111,14 @@ class Reader {
   // Sizes a list by a count that came from the input.
   template <class T>
   void Resize(std::vector<T>& list, std::size_t count) {
-    if (count != 0) Claim(std::uint64_t{count} * sizeof(T));
+    Claim(std::uint64_t{count} * sizeof(T));
     list.resize(count);
   }
 
-  // Accounts for an allocation made on the input's word, and throws unless the input is long enough
-  // to earn all those made so far. One rule thus covers every element, however few bytes it takes
-  // in a file, even none.
+  // Accounts for an allocation made on the input's word, and throws unless the input backs it.
   void Claim(std::uint64_t memory) {
-    claimed_ += memory + kAllocatorOverhead;
-    if (claimed_ > kFreeMemory + kMemoryPerByte * taken_) BackClaims();
+    claims_.Add(memory);
+    if (!claims_.BackedBy(taken_)) Require(Buffered() + (claims_.BytesNeeded() - taken_));
   }
 
   bool AtEnd();
@@ -107,14 +129,9 @@ class Reader {
  private:
   // Covers the longest list that a 16-bit count of any plain math type can ask for.
   static constexpr std::uint64_t kLargestUncheckedList = 1 << 20;
-  static constexpr std::uint64_t kFreeMemory = 8 << 20;
-  // Above what any element that takes bytes needs: an unused shader texture makes 72 out of one.
-  static constexpr std::uint64_t kMemoryPerByte = 80;
-  static constexpr std::uint64_t kAllocatorOverhead = 32;
 
   std::size_t Buffered() const { return static_cast<std::size_t>(end_ - next_); }
   void ReadBeyondBuffer(char* to, std::size_t size);
-  void BackClaims();
   void Require(std::uint64_t size);
   bool Buffer(std::uint64_t size);
   std::size_t Take(char* to, std::size_t size);
@@ -126,7 +143,7 @@ class Reader {
   char* next_ = nullptr;
   char* end_ = nullptr;
   std::uint64_t taken_ = 0;
-  std::uint64_t claimed_ = 0;
+  MemoryClaims claims_;
 };
 
 // Gathers small values, so nothing is sure to have reached the stream before Flush. Failures show
@@ -162,10 +179,16 @@ class Writer {
 
   void Flush();
 
+  // Accounts for what a Reader of these bytes will claim.
+  void Claim(std::uint64_t memory) { claims_.Add(memory); }
+  bool BacksItsClaims() const { return claims_.BackedBy(given_ + used_); }
+
  private:
   void WriteBeyondBuffer(const void* from, std::size_t size);
 
   std::ostream& out_;
+  std::uint64_t given_ = 0;
+  MemoryClaims claims_;
   std::size_t used_ = 0;
   std::array<char, 4096> buffer_;
 };

@@ -46,7 +46,7 @@ NiObject* Make() {
 
 template <class... Classes>
 void Register(BlockCreatorMap& map) {
-  map.insert({{Classes::StaticType().NameView(), {Make<Classes>, sizeof(Classes)}}...});
+  map.insert({{Classes::StaticType().NameView(), Make<Classes>}...});
 }
 
 // One list for each family.
@@ -112,7 +112,7 @@ const BlockCreatorMap& RegisterBlockCreators() {
 BlockRef<NiObject> CreateBlockByName(std::string_view type_name) {
   const BlockCreatorMap& creators = RegisterBlockCreators();
   const auto found = creators.find(type_name);
-  return found != creators.end() ? found->second.make() : nullptr;
+  return found != creators.end() ? found->second() : nullptr;
 }
 
 }  // namespace nif

@@ -1,7 +1,6 @@
 // Makes blocks from the type names that files store.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
@@ -9,11 +8,7 @@
 
 namespace nif {
 
-struct BlockCreator {
-  NiObject* (*make)();
-  std::size_t block_size;
-};
-
+using BlockCreator = NiObject* (*)();
 using BlockCreatorMap = std::unordered_map<std::string_view, BlockCreator>;
 
 // The creator of every class that is not abstract. Filled by the first call, from any thread.

@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint32_t kShortestTypeName = 6;
 constexpr std::uint32_t kLongestTypeName = 30;
 
-const BlockCreator& CreatorOf(const std::string& type_name) {
+BlockCreator CreatorOf(const std::string& type_name) {
   const BlockCreatorMap& creators = RegisterBlockCreators();
   const auto found = creators.find(type_name);
   if (found == creators.end()) {
@@ -44,9 +44,8 @@ class FileReader {
     LinkQueue links;
     blocks_.reserve(header_.block_type_index.size());
     while (blocks_.size() < header_.num_blocks) {
-      const BlockCreator& creator = ReadBlockPrefix();
-      reader_.Claim(creator.block_size);
-      FieldWalk::Read(*blocks_.emplace_back(creator.make()), reader_, links, file);
+      const BlockCreator create = ReadBlockPrefix();
+      FieldWalk::Read(*blocks_.emplace_back(create()), reader_, links, file);
     }
     ReadFooter();
     for (NiObject* block : blocks_) FieldWalk::Resolve(*block, blocks_, links, file);
@@ -55,7 +54,7 @@ class FileReader {
   }
 
  private:
-  const BlockCreator& ReadBlockPrefix() {
+  BlockCreator ReadBlockPrefix() {
     if (!kTypeTableVersions.Contains(header_.version)) return CreatorOf(ReadTypeName());
     if (kCheckValueVersions.Contains(header_.version) && reader_.Read<std::uint32_t>() != 0) {
       FailAtBadPosition("Invalid check value");
@@ -65,8 +64,8 @@ class FileReader {
       throw std::runtime_error("Block " + std::to_string(blocks_.size()) +
                                " is of a type that the file's header does not list.");
     }
-    if (creators_[type] == nullptr) creators_[type] = &CreatorOf(header_.block_types[type]);
-    return *creators_[type];
+    if (creators_[type] == nullptr) creators_[type] = CreatorOf(header_.block_types[type]);
+    return creators_[type];
   }
 
   // Nothing else in an old file shows that the block before ended where it should.
@@ -114,7 +113,7 @@ class FileReader {
 
   Reader reader_;
   FileHeader header_;
-  std::vector<const BlockCreator*> creators_;  // by type index; a type is looked up when first used
+  std::vector<BlockCreator> creators_;  // by type index; a type is looked up when first used
   std::vector<BlockRef<NiObject>> blocks_;
 };
 

@@ -48,6 +48,11 @@ void WriteTree(std::ostream& out, const BlockRef<NiObject>& root, FileVersion fi
     FieldWalk::Write(*block, writer, indices, file);
   }
   writer.WriteList(std::vector<std::uint32_t>{1, indices.IndexOf(root)});  // the footer: one root
+  if (!writer.BacksItsClaims()) {
+    throw std::runtime_error(
+        "Cannot write this many list entries that take no bytes at this version: the file would "
+        "not be read back.");
+  }
   writer.Flush();
 }
 

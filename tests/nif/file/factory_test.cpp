@@ -198,7 +198,7 @@ TEST(Factory, NewBlocksAreZeroButForTheseDefaults) {
       {NiPSysGravityModifier::StaticType(), {"Turbulence Scale:  1"}},
   };
   for (const auto& [name, creator] : RegisterBlockCreators()) {
-    const BlockRef<NiObject> block = creator.make();
+    const BlockRef<NiObject> block = creator();
     const auto* row = std::find_if(std::begin(defaults), std::end(defaults),
                                    [&](const auto& entry) { return block->IsKindOf(entry.first); });
     EXPECT_EQ(Defaults(*block),

@@ -136,6 +136,21 @@ TEST(Write, DoesNotCheckAListThatTheVersionLeavesOut) {
   EXPECT_THROW(Write(data, k20_0_0_4), std::runtime_error);
 }
 
+TEST(Write, RefusesJustWhatReadingWouldTakeForAFalseCount) {
+  const auto file_of = [](std::uint32_t morphs) {
+    return FileOf("NiMorphData", Bytes(morphs, 0, '\0'), k10_1_0_0);
+  };
+  const auto tree_of = [](std::uint32_t morphs) {
+    return Changed<NiMorphData>([=](auto& b) { b.AssignMorphCount(morphs); });
+  };
+  std::uint32_t most = 0;
+  for (std::uint32_t step = 1 << 17; step != 0; step /= 2) {
+    if (!testing::Value([&] { Read(file_of(most + step)); }, Refuses(testing::_))) most += step;
+  }
+  EXPECT_EQ(Write(tree_of(most), k10_1_0_0), file_of(most));
+  EXPECT_THAT([&] { Write(tree_of(most + 1), k10_1_0_0); }, Refuses(HasSubstr("not be read back")));
+}
+
 TEST(Write, RefusesAnEmptyRootAndAFailedStream) {
   EXPECT_THAT([] { Write(nullptr); }, Refuses(HasSubstr("root")));
   std::ostream nowhere(nullptr);
