@@ -84,6 +84,23 @@ class Panel : public testing::Test {
   HWND page = shell.OpenUtility(module);
 };
 
+TEST_F(Panel, TheInitialisationDataNamesTheItemsOfTheTwoLongLists) {
+  std::string expected;
+  for (const int id : {kMaterial, kLayer}) {
+    HWND list = GetDlgItem(page, id);
+    for (int i = 0; i < ComboBox_GetCount(list); ++i) {
+      char item[32]{};
+      const int size = ComboBox_GetLBText(list, i, item) + 1;
+      const LONG head[]{MAKELONG(id, 0x403), size};
+      expected.append(reinterpret_cast<const char*>(head), sizeof head).append(item, size);
+    }
+  }
+  HRSRC resource = FindResourceA(module.Handle(), MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(240));
+  const auto* data =
+      static_cast<const char*>(LockResource(LoadResource(module.Handle(), resource)));
+  EXPECT_EQ(std::string(data, SizeofResource(module.Handle(), resource)), expected.append(2, '\0'));
+}
+
 TEST_F(Panel, SelectingStoresTheExportersDefaultsForMissingNumbers) {
   shell.Select({&node});
   EXPECT_EQ(node.user_properties, (Properties{{"ek_hvk_center", "0.000000 0.000000 0.000000"},
