@@ -56,6 +56,7 @@ Node& Scene::Add(Node& parent, std::string name, std::shared_ptr<Object> object,
   node.name = std::move(name);
   node.object = std::move(object);
   node.transform = placement * parent.transform;
+  node.parent_ = &parent;
   parent.children_.push_back(&node);
   return node;
 }

@@ -28,6 +28,9 @@ class Node final : public INode {
   int NumberOfChildren() override { return static_cast<int>(children_.size()); }
   INode* GetChildNode(int index) override { return children_[index]; }
   Matrix3 GetObjTMAfterWSM(TimeValue /*time*/) override { return pivot_offset * transform; }
+  Matrix3 GetParentTM(TimeValue /*time*/) override {
+    return parent_ ? parent_->transform : Matrix3();
+  }
   ObjectState EvalWorldState(TimeValue /*time*/) override { return {object.get()}; }
   Mtl* GetMtl() override { return material.get(); }
   bool IsHidden() override { return hidden; }
@@ -44,6 +47,7 @@ class Node final : public INode {
  private:
   friend class Scene;
 
+  Node* parent_ = nullptr;
   std::vector<Node*> children_;
 };
 

@@ -37,6 +37,8 @@ class Matrix3 {
 
   const Point3& operator[](std::size_t row) const { return rows_[row]; }
 
+  void IdentityMatrix() { *this = {}; }
+
   // Scales what the axes give, and leaves the translation alone.
   void Scale(const Point3& factors) {
     for (std::size_t i = 0; i < 3; ++i) {

@@ -19,6 +19,9 @@ class INode {
   // From the object's space to the world: the pivot offset, and then the node's transform.
   virtual Matrix3 GetObjTMAfterWSM(TimeValue time) = 0;
 
+  // The transform of the parent node, without its pivot offset.
+  virtual Matrix3 GetParentTM(TimeValue time) = 0;
+
   virtual ObjectState EvalWorldState(TimeValue time) = 0;
   virtual Mtl* GetMtl() = 0;
 

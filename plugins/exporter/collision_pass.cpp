@@ -16,6 +16,10 @@ using host::INode;
 using plugins::ValueOf;
 using Shape = nif::BlockRef<nif::bhkSphereRepShape>;
 
+bool IsMarked(INode& node) { return plugins::IsCollisionMesh(&node); }
+
+NodeTest SubtreeHasCollision(INode& root) { return HeadsGroupWith(IsMarked, root); }
+
 float Parameter(host::Object& primitive, int id) {
   float value = 0;
   host::Interval valid;
@@ -111,11 +115,11 @@ void ExportCollision(INode& node, nif::NiNode& block, const ExporterSettings& se
 
 void ExportCollisionTree(const ExportContext& context) {
   const auto skips_nothing = [](INode& /*node*/) { return false; };
-  const auto is_marked = [](INode& node) { return plugins::IsCollisionMesh(&node); };
   const auto export_collision = [&](INode& node, nif::NiNode& block) {
     ExportCollision(node, block, context.settings);
   };
-  ExportTree(context, {skips_nothing, is_marked, export_collision});
+  ExportTree(context, {skips_nothing, SubtreeHasCollision(*context.scene.GetRootNode()), IsMarked,
+                       export_collision});
 }
 
 }  // namespace exporter

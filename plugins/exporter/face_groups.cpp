@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
-#include <span>
 #include <utility>
 
 #include "plugins/exporter/errors.h"
@@ -65,7 +63,11 @@ Point3 CornerNormal(const Mesh& mesh, std::size_t face, std::uint32_t vertex) {
 // The file's V axis runs against the host's.
 Matrix3 UVTransform(host::Mtl* material) {
   Matrix3 transform;
-  if (host::Texmap* bitmap = FindBitmapTexture(material)) bitmap->GetUVTransform(transform);
+  if (host::Texmap* bitmap = FindBitmapTexture(material)) {
+    bitmap->GetUVTransform(transform);
+  } else {
+    transform.IdentityMatrix();
+  }
   return transform * host::ScaleMatrix({1, -1, 1});
 }
 
@@ -91,25 +93,39 @@ Vertex CornerVertex(const Mesh& mesh, std::size_t face, std::size_t corner,
   return vertex;
 }
 
-FaceGroup WeldFaces(INode& node, const Mesh& mesh, std::span<const std::size_t> faces,
-                    const Channels& channels, float threshold) {
-  const bool mirrored = HasNegativeParity(node.GetObjTMAfterWSM(kTime));
-  Welder welder(threshold);
-  const auto add_corner = [&](std::size_t face, std::size_t k) {
-    const std::size_t index =
-        welder.AddWeldedVertex(CornerVertex(mesh, face, mirrored ? 2 - k : k, channels));
-    CheckCount(node, index + 1, "vertices");
-    return static_cast<std::uint16_t>(index);
-  };
+class GroupBuilder {
+ public:
+  GroupBuilder(INode& node, const Mesh& mesh, const Channels& channels, float threshold)
+      : node_(node),
+        mesh_(mesh),
+        channels_(channels),
+        mirrored_(HasNegativeParity(node.GetObjTMAfterWSM(kTime))),
+        welder_(threshold) {}
 
-  std::vector<nif::Triangle> triangles;
-  triangles.reserve(faces.size());
-  for (const std::size_t face : faces) {
-    triangles.push_back({add_corner(face, 0), add_corner(face, 1), add_corner(face, 2)});
+  void AddFace(std::size_t face) {
+    triangles_.push_back({AddWeldedCorner(face, mirrored_ ? 2 : 0), AddWeldedCorner(face, 1),
+                          AddWeldedCorner(face, mirrored_ ? 0 : 2)});
   }
-  return {std::move(welder).TakeVertices(), std::move(triangles), channels.uv_transform.has_value(),
-          channels.colors};
-}
+
+  FaceGroup TakeGroup() && {
+    return {std::move(welder_).TakeVertices(), std::move(triangles_),
+            channels_.uv_transform.has_value(), channels_.colors};
+  }
+
+ private:
+  std::uint16_t AddWeldedCorner(std::size_t face, std::size_t corner) {
+    const std::size_t index = welder_.AddWeldedVertex(CornerVertex(mesh_, face, corner, channels_));
+    CheckCount(node_, index + 1, "vertices");
+    return static_cast<std::uint16_t>(index);
+  }
+
+  INode& node_;
+  const Mesh& mesh_;
+  Channels channels_;
+  bool mirrored_;
+  Welder welder_;
+  std::vector<nif::Triangle> triangles_;
+};
 
 }  // namespace
 
@@ -138,7 +154,9 @@ std::optional<std::map<int, FaceGroup>> CollectFaceGroups(INode& node,
     if (!mesh->TextureFaces().empty())
       channels.uv_transform = UVTransform(FaceMaterial(node, index));
     channels.colors = settings.vertexColors && !mesh->ColorFaces().empty();
-    groups[index] = WeldFaces(node, *mesh, faces, channels, settings.weldThreshold);
+    GroupBuilder builder(node, *mesh, channels, settings.weldThreshold);
+    for (const std::size_t face : faces) builder.AddFace(face);
+    groups[index] = std::move(builder).TakeGroup();
   }
   return groups;
 }
@@ -148,9 +166,9 @@ std::optional<FaceGroup> CollectCollisionFaces(INode& node, const ExporterSettin
   const Mesh* mesh = evaluated.Build();
   if (mesh == nullptr) return std::nullopt;
 
-  std::vector<std::size_t> faces(mesh->Faces().size());
-  std::iota(faces.begin(), faces.end(), 0);
-  return WeldFaces(node, *mesh, faces, {}, settings.weldThreshold);
+  GroupBuilder builder(node, *mesh, {}, settings.weldThreshold);
+  for (std::size_t face = 0; face < mesh->Faces().size(); ++face) builder.AddFace(face);
+  return std::move(builder).TakeGroup();
 }
 
 }  // namespace exporter

@@ -28,6 +28,9 @@ bool HasVisibleGeometry(INode& node) {
   return !plugins::IsCollisionMesh(&node) && GeometryOf(node) != nullptr;
 }
 
+// Geometry that is itself skipped keeps its group all the same.
+NodeTest SubtreeHasGeometry(INode& root) { return HeadsGroupWith(HasVisibleGeometry, root); }
+
 nif::BlockRef<nif::NiTriBasedGeom> MakeShape(INode& node, FaceGroup group,
                                              const ExporterSettings& settings) {
   nif::BlockRef<nif::NiTriBasedGeom> shape;
@@ -41,29 +44,33 @@ nif::BlockRef<nif::NiTriBasedGeom> MakeShape(INode& node, FaceGroup group,
   return shape;
 }
 
+void ExportFaceGroup(INode& node, nif::NiNode& block, host::Mtl* material, FaceGroup group,
+                     const ExporterSettings& settings) {
+  const auto shape = MakeShape(node, std::move(group), settings);
+  ExportMaterial(*shape, material);
+  ExportTexture(*shape, material, settings.texturePrefix);
+  block.AppendChild(shape);
+}
+
 void ExportMesh(INode& node, nif::NiNode& block, const ExporterSettings& settings) {
   auto groups = CollectFaceGroups(node, settings);
   if (!groups) throw std::runtime_error(kUnknownError);
-
   for (auto& [index, group] : *groups) {
-    const auto shape = MakeShape(node, std::move(group), settings);
-    host::Mtl* material = FaceMaterial(node, index);
-    ExportMaterial(*shape, material);
-    ExportTexture(*shape, material, settings.texturePrefix);
-    block.AppendChild(shape);
+    ExportFaceGroup(node, block, FaceMaterial(node, index), std::move(group), settings);
   }
 }
 
 }  // namespace
 
 void ExportNodeTree(const ExportContext& context) {
-  if (IsSkipped(context, *context.scene.GetRootNode())) throw std::runtime_error(kUnknownError);
+  INode& root = *context.scene.GetRootNode();
+  if (IsSkipped(context, root)) throw std::runtime_error(kUnknownError);
 
   const auto skips = [&](INode& node) { return IsSkipped(context, node); };
   const auto export_mesh = [&](INode& node, nif::NiNode& block) {
     ExportMesh(node, block, context.settings);
   };
-  ExportTree(context, {skips, HasVisibleGeometry, export_mesh});
+  ExportTree(context, {skips, SubtreeHasGeometry(root), HasVisibleGeometry, export_mesh});
 }
 
 }  // namespace exporter

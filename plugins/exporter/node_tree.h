@@ -7,20 +7,26 @@
 
 namespace exporter {
 
+using NodeTest = std::function<bool(host::INode&)>;
+
 struct TreePass {
   // Whether a node is left out, with everything below it.
-  std::function<bool(host::INode&)> skips;
+  NodeTest skips;
+
+  // Whether a node gets a block even without content.
+  NodeTest keeps;
 
   // Whether a node has something for this pass, and how that is put on the node's block.
-  std::function<bool(host::INode&)> has_content;
+  NodeTest has_content;
   std::function<void(host::INode&, nif::NiNode&)> export_content;
 };
 
-// Adds NiNodes below the context's root, depth first: one for each node that has content, and one
-// for each head of a group that has content below it, be that skipped or not. Each is placed so
-// that its world transform is the host's object transform.
-//
-// The time is linear in the number of nodes, and the stack does not grow with their depth.
+// Tells whether a node is the head of a group with such content below it. The answers for the whole
+// tree are found at once, since asking at each level would walk deep groups over and over.
+NodeTest HeadsGroupWith(const NodeTest& has_content, host::INode& root);
+
+// Adds NiNodes below the context's root, depth first and on bounded stack. Each is placed so that
+// its world transform is the host's object transform.
 void ExportTree(const ExportContext& context, const TreePass& pass);
 
 }  // namespace exporter

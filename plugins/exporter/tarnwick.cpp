@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugins/common/module.h"
+#include "plugins/exporter/errors.h"
 #include "plugins/exporter/export.h"
 #include "plugins/exporter/options_dialog.h"
 #include "plugins/exporter/registry.h"
@@ -70,7 +71,7 @@ class SceneExporter final : public host::SceneExport {
     } catch (const std::exception& error) {
       ShowError(error.what());
     } catch (...) {
-      ShowError("Unknown error.");
+      ShowError(kUnknownError);
     }
     return FALSE;
   }

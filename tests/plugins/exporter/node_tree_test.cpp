@@ -48,6 +48,19 @@ TEST_F(NodeTree, TheSelectionIsExportedThoughTheRootIsNotInIt) {
   EXPECT_EQ(ExportError(), "Unknown error.");
 }
 
+TEST_F(NodeTree, AnOrdinaryChildIsPlacedExactlyAsWithinItsHostParent) {
+  Node& child = AddBox(AddBox(scene.Root(), "Parent", kAskew), "Child", kAskew);
+  Matrix3 into_parent = child.GetParentTM(0);
+  into_parent.Invert();
+  const Matrix3 expected = child.GetObjTMAfterWSM(0) * into_parent;
+
+  Export();
+  const nif::Mat44f local = Block("Child").FetchLocalTransform();
+  for (std::size_t row = 0; row < 4; ++row) {
+    EXPECT_EQ((host::Point3{local[row][0], local[row][1], local[row][2]}), expected[row]);
+  }
+}
+
 TEST_F(NodeTree, ChildrenOfADummyOrOfAPivotOffsetLandInPlace) {
   Node& dummy = scene.Add(scene.Root(), "Dummy", host::MakeMeshlessObject(), kAskew);
   Node& offset = AddBox(dummy, "Offset", ScaleMatrix({1, 2, 3}) * kAskew);
