@@ -1,6 +1,7 @@
 #include "nif/scene/bind_pose.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "nif/core/graph.h"
 
@@ -62,7 +63,17 @@ void BindPose::PlaceBones(const NiSkinInstance* skin) {
     if (parent == record_of.end()) continue;
     Place(*bone, BindTransform(*record_of[bone]).Inverted() * BindTransform(*parent->second));
     // A known transform implies those of all nodes above it, so an unknown bone outdates none.
-    if (world_transforms_.contains(bone)) world_transforms_ = decltype(world_transforms_)();
+    if (world_transforms_.contains(bone)) ForgetWorldTransforms();
+  }
+}
+
+// Real skeletons hardly ever get here, but a file can be made to for each of its skins, and would
+// then take time with the square of its size.
+void BindPose::ForgetWorldTransforms() {
+  constexpr std::size_t kMostForgotten = 1 << 21;
+  forgotten_ += std::exchange(world_transforms_, {}).size();
+  if (forgotten_ > kMostForgotten) {
+    throw std::runtime_error("Too many skins move the same bones for a bind pose to be restored.");
   }
 }
 

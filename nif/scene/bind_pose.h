@@ -1,6 +1,7 @@
 // Puts bones and skinned geometry where their skin data says that they were bound.
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -22,8 +23,10 @@ class BindPose {
   void PlaceBones(const NiSkinInstance* skin);
   void PlaceGeometry(NiTriBasedGeom& geometry);
   Mat44f WorldTransform(const NiNode* node);
+  void ForgetWorldTransforms();
 
   std::unordered_map<const NiNode*, Mat44f> world_transforms_;
+  std::size_t forgotten_ = 0;
 };
 
 }  // namespace nif

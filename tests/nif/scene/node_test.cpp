@@ -172,6 +172,21 @@ TEST_F(Skin, TheBindPosePassesOverANullBoneAndRefusesAMiscount) {
               Refuses("Bone counts in NiSkinInstance and attached NiSkinData must match"));
 }
 
+TEST_F(Skin, ReadingRefusesSkinsThatMoveADeepSkeletonOverAndOver) {
+  BlockRef<NiNode> tip = knee_;
+  for (int i = 0; i < 2000; ++i) tip = Named("", tip);
+  const auto data = New<NiSkinData>();
+  data->AssignBones(std::vector<SkinBone>(3));
+  for (int i = 0; i < 1100; ++i) {
+    const auto skin = New<NiSkinInstance>();
+    skin->Bind(root_, {tip, hip_, knee_});
+    const auto own_root = Named("", root_);
+    Relink(*skin, {data, own_root, tip, hip_, knee_}, {0, kNull, 1, 2, 3, 4});
+    Named<NiTriShape>("", own_root)->AssignSkinInstance(skin);
+  }
+  EXPECT_THAT([&] { Read(Write(root_)); }, Refuses(HasSubstr("Too many skins")));
+}
+
 TEST(SkinData, UnequalScalesBecomeTheirMean) {
   const auto data = New<NiSkinData>();
   data->AssignOverallTransform({1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 0, 4, 5, 6, 1});
