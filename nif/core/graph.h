@@ -1,11 +1,37 @@
 // Walks over linked blocks that use no recursion, because a file may chain blocks to any depth.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "nif/core/object.h"
 
 namespace nif {
+
+// Asks for a block some time before it is walked. A large scene does not fit in the processor's
+// cache, and its blocks are not visited in the order they lie in memory.
+inline void Prefetch([[maybe_unused]] const NiObject* block) {
+#ifdef __GNUC__
+  constexpr std::uintptr_t kCacheLine = 64;
+  constexpr std::uintptr_t kSizeOfANode = 6 * kCacheLine;
+  // As a number, because the block may be smaller than that.
+  const auto address = reinterpret_cast<std::uintptr_t>(block);
+  for (std::uintptr_t offset = 0; offset < kSizeOfANode; offset += kCacheLine) {
+    __builtin_prefetch(reinterpret_cast<const void*>(address + offset));
+  }
+#endif
+}
+
+// Calls `visit(block)` on each in order, fetching ahead.
+template <class Pointer, class Visit>
+void ForEachBlock(const std::vector<Pointer>& blocks, Visit visit) {
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (i + kAhead < blocks.size()) Prefetch(blocks[i + kAhead]);
+    visit(*blocks[i]);
+  }
+}
 
 // `first`, `next(first)` and so on, until a null or until the chain meets itself.
 template <class T, class Next>
@@ -36,7 +62,10 @@ void WalkDepthFirst(NiObject& start, Enter enter, Leave leave) {
       continue;
     }
     if (enter(*step.block, onward)) steps.push_back({step.block, true});
-    for (; !onward.empty(); onward.pop_back()) steps.push_back({onward.back(), false});
+    for (; !onward.empty(); onward.pop_back()) {
+      Prefetch(onward.back());
+      steps.push_back({onward.back(), false});
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "nif/file/factory.h"
 #include "nif/file/header.h"
 #include "nif/scene/bind_pose.h"
+#include "nif/scene/skin.h"
 
 namespace nif {
 namespace {
@@ -42,14 +43,18 @@ class FileReader {
   std::vector<BlockRef<NiObject>> Read() {
     const FileVersion file{header_.version, header_.user_version};
     LinkQueue links;
+    bool has_skins = false;
     blocks_.reserve(header_.block_type_index.size());
     while (blocks_.size() < header_.num_blocks) {
       const BlockCreator create = ReadBlockPrefix();
-      FieldWalk::Read(*blocks_.emplace_back(create()), reader_, links, file);
+      NiObject& block = *blocks_.emplace_back(create());
+      FieldWalk::Read(block, reader_, links, file);
+      has_skins |= block.IsKindOf(NiSkinInstance::StaticType());
     }
     ReadFooter();
-    for (NiObject* block : blocks_) FieldWalk::Resolve(*block, blocks_, links, file);
-    RestoreBindPoses();
+    ForEachBlock(blocks_,
+                 [&](NiObject& block) { FieldWalk::Resolve(block, blocks_, links, file); });
+    if (has_skins) RestoreBindPoses();
     return std::exchange(blocks_, {});
   }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "nif/core/field_walk.h"
 #include "nif/core/graph.h"
@@ -16,17 +17,15 @@ bool IsRigidBody(const BlockType& type) {
   return type.IsSame(bhkRigidBody::StaticType()) || type.IsSame(bhkRigidBodyT::StaticType());
 }
 
-FileHeader MakeHeader(const TypeIndexMap& types, const BlockIndexMap& indices, FileVersion file) {
+FileHeader MakeHeader(const TypeIndexMap& types, std::vector<std::uint16_t> block_types,
+                      FileVersion file) {
   FileHeader header;
   header.version = file.version;
   header.user_version = header.unknown_int_3 = file.user_version;
   header.creator = "Tarnwick";
   header.export_type = header.export_script = "Default";
   for (const BlockType* type : types.Keys()) header.block_types.push_back(type->Name());
-  header.block_type_index.reserve(indices.Keys().size());
-  for (const NiObject* block : indices.Keys()) {
-    header.block_type_index.push_back(static_cast<std::uint16_t>(types.IndexOf(&block->TypeOf())));
-  }
+  header.block_type_index = std::move(block_types);
   return header;
 }
 
@@ -38,15 +37,15 @@ void WriteTree(std::ostream& out, const BlockRef<NiObject>& root, FileVersion fi
 
   TypeIndexMap types;
   BlockIndexMap indices;
-  NumberBlocks(root, types, indices);
-  MakeHeader(types, indices, file).WriteFields(out);
+  std::vector<std::uint16_t> block_types = NumberBlocks(root, types, indices);
+  MakeHeader(types, std::move(block_types), file).WriteFields(out);
 
   Writer writer(out);
-  for (const NiObject* block : indices.Keys()) {
-    if (!kTypeTableVersions.Contains(file.version)) writer.Write(block->TypeOf().NameView());
+  ForEachBlock(indices.Keys(), [&](const NiObject& block) {
+    if (!kTypeTableVersions.Contains(file.version)) writer.Write(block.TypeOf().NameView());
     if (kCheckValueVersions.Contains(file.version)) writer.Write(std::uint32_t{0});
-    FieldWalk::Write(*block, writer, indices, file);
-  }
+    FieldWalk::Write(block, writer, indices, file);
+  });
   writer.WriteList(std::vector<std::uint32_t>{1, indices.IndexOf(root)});  // the footer: one root
   if (!writer.BacksItsClaims()) {
     throw std::runtime_error(
@@ -58,7 +57,12 @@ void WriteTree(std::ostream& out, const BlockRef<NiObject>& root, FileVersion fi
 
 }  // namespace
 
-void NumberBlocks(const BlockRef<NiObject>& root, TypeIndexMap& types, BlockIndexMap& indices) {
+std::vector<std::uint16_t> NumberBlocks(const BlockRef<NiObject>& root, TypeIndexMap& types,
+                                        BlockIndexMap& indices) {
+  std::vector<std::uint16_t> block_types;
+  const auto note = [&](const BlockType& type) {
+    block_types.push_back(static_cast<std::uint16_t>(types.IndexOf(&type)));
+  };
   BlockIndexMap bodies_entered;
   const auto enter = [&](NiObject& block, std::vector<NiObject*>& onward) {
     const BlockType& type = block.TypeOf();
@@ -67,10 +71,16 @@ void NumberBlocks(const BlockRef<NiObject>& root, TypeIndexMap& types, BlockInde
         is_body ? !indices.Contains(&block) && bodies_entered.Add(&block) : indices.Add(&block);
     if (!is_new) return false;
     types.Add(&type);
+    if (!is_body) note(type);
     FieldWalk::AppendRefs(block, onward);
     return is_body;
   };
-  if (root) WalkDepthFirst(*root, enter, [&](NiObject& body) { indices.Add(&body); });
+  const auto leave = [&](NiObject& body) {
+    indices.Add(&body);
+    note(body.TypeOf());
+  };
+  if (root) WalkDepthFirst(*root, enter, leave);
+  return block_types;
 }
 
 void WriteBlockTree(const std::filesystem::path& file_name, const BlockRef<NiObject>& root,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <vector>
 
 #include "nif/core/links.h"
 
@@ -12,8 +13,10 @@ namespace nif {
 using TypeIndexMap = IndexMap<BlockType>;
 
 // Numbers depth first, each block before those it links to. A rigid body comes after them instead,
-// because the physics engine builds it from shapes that must already be there.
-void NumberBlocks(const BlockRef<NiObject>& root, TypeIndexMap& types, BlockIndexMap& indices);
+// because the physics engine builds it from shapes that must already be there. Returns the
+// type index of each block that it numbered, which saves a second pass over them.
+std::vector<std::uint16_t> NumberBlocks(const BlockRef<NiObject>& root, TypeIndexMap& types,
+                                        BlockIndexMap& indices);
 
 // Throws a std::runtime_error if the file can't be written, or if a list doesn't fit its count.
 // A file that was there is then left as it was.
