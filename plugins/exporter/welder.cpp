@@ -12,6 +12,7 @@ namespace {
 using FloatLimits = std::numeric_limits<float>;
 
 constexpr std::size_t kFirstBucketCount = 16;
+constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
 constexpr double kThresholdsPerCell = 4;
 
 // How far a match can lie, in cells: one threshold, and ample room for rounding. Far enough out for
@@ -42,7 +43,6 @@ class AxisCells {
 
 // Round numbers differ only in their high bits, and buckets go by the low ones: hence the folds.
 std::uint64_t Mix(std::uint64_t hash, double value) {
-  constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
   hash ^= std::bit_cast<std::uint64_t>(value + 0.0);  // The sum makes -0 hash as 0.
   hash = (hash ^ (hash >> 32)) * kGoldenRatio;
   return hash ^ (hash >> 32);
@@ -52,7 +52,7 @@ std::uint64_t HashAttributes(const Vertex& v) {
   std::uint64_t hash = 0;
   for (const float value :
        {v.normal.x, v.normal.y, v.normal.z, v.uv.u, v.uv.v, v.color.r, v.color.g, v.color.b}) {
-    hash = Mix(hash, value);
+    hash = hash * kGoldenRatio + std::bit_cast<std::uint32_t>(value + 0.0F);
   }
   return hash;
 }
@@ -114,7 +114,7 @@ std::size_t Welder::Append(const Vertex& vertex) {
 }
 
 void Welder::Insert(std::uint64_t key, std::size_t vertex) {
-  if (2 * entries_.size() == buckets_.size()) {
+  if (4 * entries_.size() == buckets_.size()) {
     buckets_.assign(2 * buckets_.size(), kNone);
     for (std::size_t i = 0; i < entries_.size(); ++i) Link(i);
   }
