@@ -1,5 +1,4 @@
 // Writing and reading whole files, against cereal's binary archive.
-#include <cstring>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -61,21 +60,21 @@ struct Times {
 
 template <class Scene>
 Times TimeFile(Suite& suite, const std::string& name, Scene scene) {
-  const auto bytes = std::make_shared<std::string>(BytesOf(scene));
-  const auto write = [bytes, shared = std::make_shared<Scene>(std::move(scene))] {
-    Memory memory(*bytes);
+  std::string bytes = BytesOf(scene);
+  const auto write = [bytes, shared = std::make_shared<Scene>(std::move(scene))]() mutable {
+    Memory memory(bytes);
     std::ostream out(&memory);
     Save(out, *shared);
-    return bytes->data();
+    return bytes.data();
   };
-  const auto read = [bytes] {
-    Memory memory(*bytes);
+  auto read = [bytes]() mutable {
+    Memory memory(bytes);
     std::istream in(&memory);
     Scene loaded;
     Load(in, loaded);
     return loaded;
   };
-  Require(BytesOf(read()) == *bytes, name + " read back as they were written");
+  Require(BytesOf(read()) == bytes, name + " read back as they were written");
   return {suite.Time("write " + name, write), suite.Time("read " + name, read)};
 }
 
@@ -85,39 +84,25 @@ void AtMost(Suite& suite, const std::string& what, const Times& times, const Tim
   suite.AtMost("read " + what, Ratio(times.read, base.read), limit);
 }
 
-template <class Number>
-std::vector<Number> Numbers(std::size_t count) {
-  std::vector<Number> numbers(count);
-  for (std::size_t i = 0; i < count; ++i) numbers[i] = static_cast<Number>(i % kVertices);
-  return numbers;
-}
-
 std::vector<peer::Mesh> PeerMeshes() {
   return {kMeshes,
-          {.vertices = Numbers<float>(3 * kVertices),
-           .normals = Numbers<float>(3 * kVertices),
-           .colors = Numbers<float>(4 * kVertices),
-           .uvs = Numbers<float>(2 * kVertices),
-           .triangles = Numbers<std::uint16_t>(3 * kTriangles)}};
-}
-
-template <class Value, class Number>
-std::vector<Value> As(const std::vector<Number>& numbers) {
-  std::vector<Value> values(numbers.size() * sizeof(Number) / sizeof(Value));
-  std::memcpy(static_cast<void*>(values.data()), numbers.data(), values.size() * sizeof(Value));
-  return values;
+          {.vertices = {kVertices, {1, 2, 3}},
+           .normals = {kVertices, {0, 0, 1}},
+           .colors = {kVertices, {1, 1, 1, 1}},
+           .uvs = {kVertices, {0, 1}},
+           .triangles = {kTriangles, {0, 1, 2}}}};
 }
 
 Root OurMeshes() {
   const nif::BlockRef root = nif::MakeBlock<nif::NiNode>();
   for (const peer::Mesh& mesh : PeerMeshes()) {
     const nif::BlockRef data = nif::MakeBlock<nif::NiTriShapeData>();
-    data->AssignVertices(As<nif::Vec3f>(mesh.vertices));
-    data->AssignNormals(As<nif::Vec3f>(mesh.normals));
-    data->AssignVertexColors(As<nif::ColorRGBA>(mesh.colors));
+    data->AssignVertices(mesh.vertices);
+    data->AssignNormals(mesh.normals);
+    data->AssignVertexColors(mesh.colors);
     data->ResizeUVSets(1);
-    data->AssignUVSet(0, As<nif::UVCoord>(mesh.uvs));
-    data->AssignTriangles(As<nif::Triangle>(mesh.triangles));
+    data->AssignUVSet(0, mesh.uvs);
+    data->AssignTriangles(mesh.triangles);
     const nif::BlockRef shape = nif::MakeBlock<nif::NiTriShape>();
     shape->AssignData(data);
     root->AppendChild(shape);

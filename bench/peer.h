@@ -14,15 +14,30 @@
 
 namespace bench::peer {
 
-// Arrays of numbers, which cereal moves in one piece.
+// Left to itself, cereal would move an array of records one member at a time.
+template <class Archive, class Value>
+void InOnePiece(Archive& archive, std::vector<Value>& values) {
+  cereal::size_type size = values.size();
+  archive(cereal::make_size_tag(size));
+  values.resize(size);
+  archive(cereal::binary_data(values.data(), size * sizeof(Value)));
+}
+
 struct Mesh {
   template <class Archive>
   void serialize(Archive& archive) {
-    archive(vertices, normals, colors, uvs, triangles);
+    InOnePiece(archive, vertices);
+    InOnePiece(archive, normals);
+    InOnePiece(archive, colors);
+    InOnePiece(archive, uvs);
+    InOnePiece(archive, triangles);
   }
 
-  std::vector<float> vertices, normals, colors, uvs;
-  std::vector<std::uint16_t> triangles;
+  std::vector<nif::Vec3f> vertices;
+  std::vector<nif::Vec3f> normals;
+  std::vector<nif::ColorRGBA> colors;
+  std::vector<nif::UVCoord> uvs;
+  std::vector<nif::Triangle> triangles;
 };
 
 struct Object {

@@ -11,7 +11,7 @@ namespace {
 
 // Other load on the machine only ever adds time, so the best of many short repetitions is the
 // steadiest figure.
-constexpr int kRepetitions = 30;
+constexpr int kRepetitions = 20;
 constexpr double kSecondsPerRepetition = 0.03;
 
 class BestTimes final : public benchmark::BenchmarkReporter {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -25,10 +26,14 @@ class Suite {
   // The seconds that `work` takes. What it returns is destroyed off the clock.
   template <class Work>
   Figure Time(const std::string& name, Work work) {
-    return Register(name, [work](benchmark::State& state) {
+    return Register(name, [work = std::move(work)](benchmark::State& state) {
+      // Where data happens to lie changes the time by several percent. A fresh copy in recycled
+      // memory gives every repetition, of either side, the same chances.
+      Work fresh = work;  // NOLINT(performance-unnecessary-copy-initialization)
+      fresh();            // Takes the page faults and the cold caches off the clock.
       while (state.KeepRunning()) {
         {
-          auto result = work();
+          auto result = fresh();
           benchmark::DoNotOptimize(result);
           state.PauseTiming();
         }
