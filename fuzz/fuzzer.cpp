@@ -178,7 +178,7 @@ void Exercise(const std::string& bytes) {
 }  // namespace nif
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  std::cout.rdbuf(nullptr);  // the reader describes bad blocks there
+  std::cout.rdbuf(nullptr);  // The reader describes bad blocks there.
   nif::Require(__sanitizer_install_malloc_and_free_hooks(nif::OnAllocate, nif::OnFree) != 0,
                "memory is measured");
   return 0;

@@ -14,7 +14,7 @@ struct PaletteText {
   void Fields(FieldWalk& f);
 
   std::string text;
-  std::uint32_t length = 0;  // as read; nothing keeps it in step with the text
+  std::uint32_t length = 0;  // As read; nothing keeps it in step with the text.
 };
 
 class NiStringPalette : public Block<NiStringPalette, NiObject, "NiStringPalette"> {

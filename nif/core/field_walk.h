@@ -33,7 +33,7 @@ struct FileVersion {
 struct ListCount {
   std::string_view label;
   std::size_t value = 0;
-  std::size_t limit = 0;  // the most that the field can express
+  std::size_t limit = 0;  // The most that the field can express.
 
   template <class Stored>
   static ListCount Of(std::string_view label, Stored value) {

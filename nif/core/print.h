@@ -39,7 +39,7 @@ void Print(std::ostream& out, const NiObject* block);
 
 template <Number T>
 void Print(std::ostream& out, T value) {
-  out << +value;  // promoted, so that a byte is a number and not a character
+  out << +value;  // Promoted, so that a byte is a number and not a character.
 }
 
 template <Enumeration T>

@@ -50,7 +50,7 @@ class MemoryClaims {
     return claimed_ <= kFreeMemory + kMemoryPerByte * bytes;
   }
 
-  // The fewest that back the claims, where none do not.
+  // For claims beyond the free memory.
   std::uint64_t BytesNeeded() const { return (claimed_ - kFreeMemory - 1) / kMemoryPerByte + 1; }
 
  private:

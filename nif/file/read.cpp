@@ -118,7 +118,7 @@ class FileReader {
 
   Reader reader_;
   FileHeader header_;
-  std::vector<BlockCreator> creators_;  // by type index; a type is looked up when first used
+  std::vector<BlockCreator> creators_;  // By type index; a type is looked up when first used.
   std::vector<BlockRef<NiObject>> blocks_;
 };
 

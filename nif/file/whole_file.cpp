@@ -64,7 +64,7 @@ void Replace(fs::path target, const std::function<void(std::ostream&)>& write) {
 
   const TemporaryFile temporary(target.parent_path());
   Fill(temporary.Path(), [&](std::ostream& out) {
-    std::error_code ignored;  // not every file system has permissions
+    std::error_code ignored;  // Not every file system has permissions.
     if (fs::exists(old)) fs::permissions(temporary.Path(), old.permissions(), ignored);
     write(out);
   });

@@ -46,7 +46,7 @@ void WriteTree(std::ostream& out, const BlockRef<NiObject>& root, FileVersion fi
     if (kCheckValueVersions.Contains(file.version)) writer.Write(std::uint32_t{0});
     FieldWalk::Write(block, writer, indices, file);
   });
-  writer.WriteList(std::vector<std::uint32_t>{1, indices.IndexOf(root)});  // the footer: one root
+  writer.WriteList(std::vector<std::uint32_t>{1, indices.IndexOf(root)});  // The footer: one root.
   if (!writer.BacksItsClaims()) {
     throw std::runtime_error(
         "Cannot write this many list entries that take no bytes at this version: the file would "

@@ -12,9 +12,8 @@ namespace nif {
 
 using TypeIndexMap = IndexMap<BlockType>;
 
-// Numbers depth first, each block before those it links to. A rigid body comes after them instead,
-// because the physics engine builds it from shapes that must already be there. Returns the
-// type index of each block that it numbered, which saves a second pass over them.
+// Numbers depth first: each block before those it links to, but a rigid body after them. Returns
+// the type index of each block that it numbered, which saves a second pass over them.
 std::vector<std::uint16_t> NumberBlocks(const BlockRef<NiObject>& root, TypeIndexMap& types,
                                         BlockIndexMap& indices);
 

@@ -19,10 +19,10 @@ struct NiCollisionData : Block<NiCollisionData, NiObject, "NiCollisionData"> {
   std::uint32_t unknown_2 = 0;
   std::uint8_t unknown_3 = 0;
   std::uint32_t collision_type = 0;
-  std::uint32_t unknown_5 = 0;      // type 0
-  Vec3f unknown_7;                  // type 0
-  FixedArray<8, float> unknown_6;   // type 2
-  FixedArray<15, float> unknown_8;  // type 1
+  std::uint32_t unknown_5 = 0;      // Type 0.
+  Vec3f unknown_7;                  // Type 0.
+  FixedArray<8, float> unknown_6;   // Type 2.
+  FixedArray<15, float> unknown_8;  // Type 1.
 };
 
 class NiCollisionObject : public AbstractBlock<NiCollisionObject, NiObject, "NiCollisionObject"> {

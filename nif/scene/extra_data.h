@@ -74,7 +74,7 @@ class NiBooleanExtraData : public Block<NiBooleanExtraData, NiExtraData, "NiBool
   void AssignBooleanData(bool value) { value_ = value ? 1 : 0; }
 
  private:
-  std::uint8_t value_ = 0;  // one byte even in the versions whose bools take four
+  std::uint8_t value_ = 0;  // One byte even in the versions whose bools take four.
 };
 
 class NiColorExtraData : public Block<NiColorExtraData, NiExtraData, "NiColorExtraData"> {

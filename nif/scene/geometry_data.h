@@ -45,7 +45,7 @@ class NiTriBasedGeomData
   void FitBoundingSphere();
 
   std::string name_;
-  std::uint16_t vertex_count_as_read_ = 0;  // a file may count vertices that it doesn't hold
+  std::uint16_t vertex_count_as_read_ = 0;  // A file may count vertices that it doesn't hold.
   std::uint16_t unknown_short_1_ = 0;
   bool has_vertices_ = false;
   std::vector<Vec3f> vertices_;
@@ -114,7 +114,7 @@ class NiTriStripsData : public Block<NiTriStripsData, NiTriBasedGeomData, "NiTri
   bool has_points_ = false;
   std::vector<std::vector<std::uint16_t>> strips_;
 
-  std::size_t point_count_ = 0;  // of all strips, so that assigning one need not visit the others
+  std::size_t point_count_ = 0;  // Of all strips, so that assigning one need not visit the others.
 };
 
 }  // namespace nif

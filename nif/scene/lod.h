@@ -33,10 +33,10 @@ struct NiLODNode : Block<NiLODNode, NiNode, "NiLODNode"> {
   void Fields(FieldWalk& f);
 
   std::uint32_t lod_type = 0;
-  Vec3f lod_center;                     // type 0
-  std::vector<LODLevel> lod_levels;     // type 0
-  std::uint16_t unknown_short = 0;      // type 1
-  BlockRef<NiRangeLODData> range_data;  // type 1
+  Vec3f lod_center;                     // Type 0.
+  std::vector<LODLevel> lod_levels;     // Type 0.
+  std::uint16_t unknown_short = 0;      // Type 1.
+  BlockRef<NiRangeLODData> range_data;  // Type 1.
 };
 
 }  // namespace nif

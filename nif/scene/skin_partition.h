@@ -22,10 +22,10 @@ struct SkinPartitionBlock {
   std::vector<std::uint16_t> vertex_map;
   bool has_vertex_weights = false;
   std::vector<std::vector<float>> vertex_weights;
-  std::vector<std::uint16_t> strip_lengths;  // count only while `strips` is empty
+  std::vector<std::uint16_t> strip_lengths;  // Count only while `strips` is empty.
   bool has_strips = false;
   std::vector<std::vector<std::uint16_t>> strips;
-  std::vector<Triangle> triangles;  // stored only where there are no strips
+  std::vector<Triangle> triangles;  // Stored only where there are no strips.
   bool has_bone_indices = false;
   std::vector<std::vector<std::uint8_t>> bone_indices;
 };

@@ -34,7 +34,7 @@ class NiSourceTexture : public Block<NiSourceTexture, NiObjectNET, "NiSourceText
   void AssignAlphaFormat(AlphaFormat format) { alpha_format_ = format; }
 
  private:
-  std::uint8_t use_external_ = 1;  // above 1, a file stores neither kind of texture
+  std::uint8_t use_external_ = 1;  // Above 1, a file stores neither kind of texture.
   std::string file_name_;
   BlockRef<NiObject> unknown_link_;
   std::uint8_t unknown_byte_ = 0;

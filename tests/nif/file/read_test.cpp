@@ -100,7 +100,7 @@ TEST(Read, TrustsNoCountFurtherThanTheInputBacksIt) {
       FileOf("NiStringsExtraData", Bytes(0, kHuge), k20_0_0_5),
       FileOf("bhkListShape", Bytes(kHuge), k20_0_0_5),
       FileOf("NiPosData", Bytes(kHuge, 1), k20_0_0_5),
-      FileOf("NiMorphData", Bytes(kHuge, 0, '\0'), k10_1_0_0),  // morphs that take no bytes
+      FileOf("NiMorphData", Bytes(kHuge, 0, '\0'), k10_1_0_0),  // Morphs that take no bytes.
       FileOf("NiSkinPartition", partitions, k20_0_0_5),
   };
   for (const std::string& file : files) {
