@@ -18,7 +18,7 @@ void NiParticleSystem::Fields(FieldWalk& f) {
 }
 
 void APSysData::Fields(FieldWalk& f) {
-  const ListCount count = VertexCount(f);
+  const ListCount count = VertexCount();
   f.OptionalList("Has Unknown Floats 1", has_unknown_floats_1, "Unknown Floats 1", unknown_floats_1,
                  count);
   f.Field("Unknown Short 3", unknown_short_3);
@@ -28,7 +28,7 @@ void APSysData::Fields(FieldWalk& f) {
 }
 
 void NiPSysData::Fields(FieldWalk& f) {
-  const ListCount count = VertexCount(f);
+  const ListCount count = VertexCount();
   if (f.Covers(Until(k10_2_0_0))) f.List("Unknown Floats 4", unknown_floats_4, count);
   if (f.Covers(Since(k20_0_0_4))) {
     f.OptionalList("Unknown Bool 1", unknown_bool_1, "Unknown Bytes", unknown_bytes, count);
@@ -40,7 +40,7 @@ void NiPSysData::Fields(FieldWalk& f) {
 }
 
 void NiMeshPSysData::Fields(FieldWalk& f) {
-  const ListCount count = VertexCount(f);
+  const ListCount count = VertexCount();
   f.Field("Unknown Byte 11", unknown_byte_11, Since(k20_0_0_5));
   if (f.Covers(Until(k20_0_0_4))) {
     f.List("Unknown Floats 3", unknown_floats_3, count);

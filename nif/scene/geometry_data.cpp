@@ -22,8 +22,8 @@ constexpr std::uint8_t kHasUnknownVectors = 0x10;
 
 void NiTriBasedGeomData::Fields(FieldWalk& f) {
   f.Field("Name", name_, Since(k10_2_0_0));
-  const ListCount count = f.Count<std::uint16_t>("Num Vertices", vertices_.size());
-  if (f.Reading()) vertex_count_as_read_ = static_cast<std::uint16_t>(count.value);
+  const ListCount count = f.Count<std::uint16_t>("Num Vertices", CountedVertices());
+  if (f.Reading()) unheld_vertex_count_ = static_cast<std::uint16_t>(count.value);
   f.Field("Unknown Short 1", unknown_short_1_, Since(k10_1_0_0));
   f.OptionalList("Has Vertices", has_vertices_, "Vertices", vertices_, count);
 
@@ -55,14 +55,14 @@ void NiTriBasedGeomData::Fields(FieldWalk& f) {
   f.Field("Unknown Link", unknown_link_, Since(k20_0_0_4));
 }
 
-ListCount NiTriBasedGeomData::VertexCount(const FieldWalk& f) const {
-  return ListCount::Of("Num Vertices", f.Reading() ? vertex_count_as_read_
-                                                   : static_cast<std::uint16_t>(vertices_.size()));
+ListCount NiTriBasedGeomData::VertexCount() const {
+  return ListCount::Of("Num Vertices", static_cast<std::uint16_t>(CountedVertices()));
 }
 
 void NiTriBasedGeomData::AssignVertices(std::vector<Vec3f> vertices) {
   vertices_ = std::move(vertices);
   has_vertices_ = !vertices_.empty();
+  unheld_vertex_count_ = 0;
   AssignNormals({});
   AssignVertexColors({});
   for (std::vector<UVCoord>& uvs : uv_sets_) uvs.clear();
@@ -85,7 +85,7 @@ void NiTriBasedGeomData::FitBoundingSphere() {
 }
 
 void NiTriBasedGeomData::RequireNoneOrOnePerVertex(std::size_t size) const {
-  if (size != 0 && size != vertices_.size()) {
+  if (size != 0 && size != CountedVertices()) {
     throw std::runtime_error("Vector size must equal Vertex Count or zero.");
   }
 }
@@ -108,7 +108,7 @@ void NiTriBasedGeomData::ResizeUVSets(std::size_t count) {
 }
 
 void NiTriBasedGeomData::AssignUVSet(std::size_t index, std::vector<UVCoord> uvs) {
-  if (uvs.size() != vertices_.size())
+  if (uvs.size() != CountedVertices())
     throw std::runtime_error("Vector size must equal Vertex Count.");
   uv_sets_.at(index) = std::move(uvs);
 }

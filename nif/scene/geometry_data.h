@@ -38,14 +38,20 @@ class NiTriBasedGeomData
   const std::vector<Vec3f>& Vertices() const { return vertices_; }
 
   // "Num Vertices", for the lists that classes below keep for each vertex.
-  ListCount VertexCount(const FieldWalk& f) const;
+  ListCount VertexCount() const;
 
  private:
+  // The vertices held, or else the ones that the file counted.
+  std::size_t CountedVertices() const {
+    return vertices_.empty() ? unheld_vertex_count_ : vertices_.size();
+  }
   void RequireNoneOrOnePerVertex(std::size_t size) const;
   void FitBoundingSphere();
 
   std::string name_;
-  std::uint16_t vertex_count_as_read_ = 0;  // A file may count vertices that it doesn't hold.
+  // A file may count vertices that it doesn't hold, as particle data does whose positions come at
+  // run time, and still keep lists of that length.
+  std::uint16_t unheld_vertex_count_ = 0;
   std::uint16_t unknown_short_1_ = 0;
   bool has_vertices_ = false;
   std::vector<Vec3f> vertices_;

@@ -86,6 +86,27 @@ TEST(Geometry, ListsReadFromAnOldFileSurviveInANewOne) {
   }
 }
 
+// Particle data whose positions come at run time counts vertices and keeps lists of that length.
+TEST(Geometry, AFileMayCountVerticesThatItDoesNotHold) {
+  const auto held = New<NiParticlesData>();
+  held->AssignVertices({{1, 2, 3}, {4, 5, 6}});
+  held->AssignNormals({{0, 0, 1}, {0, 1, 0}});
+  held->has_sizes = true;
+  held->sizes = {0.5F, 2};
+  std::string fields = FieldBytes(*held);
+  constexpr std::size_t kHasVertices = sizeof(std::uint32_t) + 2 * sizeof(std::uint16_t);
+  fields[kHasVertices] = 0;
+  fields.erase(kHasVertices + 1, 2 * sizeof(Vec3f));
+
+  const auto unheld = Read(FileOf("NiParticlesData", fields, k20_0_0_5)).As<NiParticlesData>(0);
+  EXPECT_EQ(FieldBytes(*unheld), fields);
+  EXPECT_THAT(unheld->DumpText(false), HasSubstr("Num Vertices:  2\n"));
+  EXPECT_NO_THROW(unheld->AssignNormals(std::vector<Vec3f>(2)));
+
+  unheld->AssignVertices({});
+  EXPECT_THAT([&] { FieldBytes(*unheld); }, Refuses(HasSubstr("\"Sizes\" has 2 entries")));
+}
+
 TEST(Geometry, AShaderNameCarriesTheLinkWithIt) {
   const auto shape = New<NiTriShape>();
   shape->AssignShaderName("glass");
