@@ -53,9 +53,12 @@ bool HasExportInfo(const FileHeader& header) {
   return kUserVersionVersions.Contains(header.version) && header.user_version != 0;
 }
 
+// An old file counts its blocks but lists no types for them, so its count stands alone.
 void RefreshCounts(FileHeader& header) {
   header.num_block_types = static_cast<std::uint16_t>(header.block_types.size());
-  header.num_blocks = static_cast<std::uint32_t>(header.block_type_index.size());
+  if (kTypeTableVersions.Contains(header.version) || !header.block_type_index.empty()) {
+    header.num_blocks = static_cast<std::uint32_t>(header.block_type_index.size());
+  }
 }
 
 // Visits, in stream order, what lies between the first line and the table of types.

@@ -56,6 +56,18 @@ TEST(Header, Dumps) {
 )");
 }
 
+TEST(Header, AnOldOneKeepsTheCountOfBlocksThatItListsNoTypesFor) {
+  const auto root = New<NiNode>();
+  root->AppendChild(New<NiNode>());
+  std::istringstream in(Write(root, k4_2_2_0));
+  FileHeader header;
+  header.ReadFields(in);
+  EXPECT_THAT(header.DumpText(false), HasSubstr("  Num Blocks:  2\n"));
+  std::ostringstream out;
+  header.WriteFields(out);
+  EXPECT_EQ(out.str(), in.str().substr(0, out.str().size()));
+}
+
 TEST(Header, ShortTextsEndAtAZeroAndHoldAtMost254) {
   std::stringstream stream(Bytes('\0', "\3a", '\0', "b\2cd"));
   EXPECT_EQ(ReadShortText(stream), "");
