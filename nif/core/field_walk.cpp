@@ -62,19 +62,21 @@ void FieldWalk::TransferIndex(const NiObject* target) {
   writer_->Write(target != nullptr ? indices_->IndexOf(target) : kNoIndex);
 }
 
-NiObject* FieldWalk::TakeLink(const BlockType& type) {
+FieldWalk::NextLink FieldWalk::TakeLink(const BlockType& type) {
   if (links_->empty()) {
     throw std::runtime_error("Trying to pop a link from empty stack. This is probably a bug.");
   }
   const std::uint32_t index = links_->front();
   NiObject* target = index < blocks_.size() ? blocks_[index].Get() : nullptr;
-  if (index != kNoIndex && (target == nullptr || !target->IsKindOf(type))) {
-    throw std::runtime_error(
-        "Link could not be cast to required type during file read. This NIF file may be invalid or "
-        "improperly understood.");
-  }
+  if (index != kNoIndex && (target == nullptr || !target->IsKindOf(type))) return {nullptr, false};
   links_->pop_front();
-  return target;
+  return {target, true};
+}
+
+void FieldWalk::RefuseCast() {
+  throw std::runtime_error(
+      "Link could not be cast to required type during file read. This NIF file may be invalid or "
+      "improperly understood.");
 }
 
 }  // namespace nif

@@ -227,13 +227,24 @@ class FieldWalk {
     if (HasFile()) TransferLink<T>(link);
   }
 
+  // A link that can't be resolved is emptied before the refusal, so that it keeps no target that
+  // the file doesn't give it.
   template <class T, class Link>
   void TransferLink(Link& link) {
     if (HasStream()) return TransferIndex(link.AsObject());
-    link = static_cast<T*>(TakeLink(T::StaticType()));
+    const NextLink next = TakeLink(T::StaticType());
+    link = static_cast<T*>(next.target);
+    if (!next.fits) RefuseCast();
   }
   void TransferIndex(const NiObject* target);
-  NiObject* TakeLink(const BlockType& type);
+
+  struct NextLink {
+    NiObject* target;  // Null for no block, and for one that doesn't fit.
+    bool fits;
+  };
+  // Takes the index at the front of the queue, unless it names no block of class `type`.
+  NextLink TakeLink(const BlockType& type);
+  [[noreturn]] static void RefuseCast();
 
   NiObject& block_;
   Mode mode_;

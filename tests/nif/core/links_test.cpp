@@ -59,6 +59,69 @@ TEST(Links, BadIndicesAreRefused) {
               Refuses("Trying to pop a link from empty stack. This is probably a bug."));
 }
 
+// The targets of every link of the blocks that the cast cases resolve, in field order.
+std::vector<NiObject*> Targets(NiObject& block) {
+  if (auto* modifier = PointerCast<NiPSysColorModifier>(&block)) {
+    return {modifier->target, modifier->data};
+  }
+  if (auto* list = PointerCast<bhkListShape>(&block)) {
+    return {list->sub_shapes.begin(), list->sub_shapes.end()};
+  }
+  const auto& bodies = PointerCast<AbhkConstraint>(&block)->bodies;
+  return {bodies.begin(), bodies.end()};
+}
+
+TEST(Links, AFailedCastEmptiesItsLinkAndLeavesTheOthersAsTheyAre) {
+  const BlockRef<NiObject> system = New<NiParticleSystem>();
+  const BlockRef<NiObject> floats = New<NiFloatData>();
+  const BlockRef<NiObject> node = New<NiNode>();
+  const BlockRef<NiObject> box = New<bhkBoxShape>();
+  const BlockRef<NiObject> body = New<bhkRigidBody>();
+
+  // Each block holds targets already.
+  const BlockRef<NiParticleSystem> old_system = New<NiParticleSystem>();
+  const BlockRef<NiColorData> old_colors = New<NiColorData>();
+  const std::vector<BlockRef<bhkShape>> old_shapes{New<bhkSphereShape>(), New<bhkSphereShape>(),
+                                                   New<bhkSphereShape>()};
+  const auto modifier = [&] {
+    const auto block = New<NiPSysColorModifier>();
+    block->target = old_system;
+    block->data = old_colors;
+    return block;
+  };
+  const auto list = New<bhkListShape>();
+  list->sub_shapes = old_shapes;
+  const auto constraint = New<bhkRagdollConstraint>();
+  constraint->bodies = {old_shapes[0], old_shapes[1]};
+
+  const struct {
+    std::string name;
+    BlockRef<NiObject> block;
+    std::vector<BlockRef<NiObject>> blocks;  // By index.
+    LinkQueue links;
+    std::vector<NiObject*> targets;
+    std::vector<BlockRef<NiObject>> refs;
+  } cases[] = {
+      {"a link", modifier(), {system, floats}, {0, 1}, {system, nullptr}, {}},
+      {"a weak link", modifier(), {node, floats}, {0, 1}, {nullptr, old_colors}, {old_colors}},
+      {"an entry of a list",
+       list,
+       {box, node},
+       {0, 1, 0},
+       {box, nullptr, old_shapes[2]},
+       {box, old_shapes[2]}},
+      {"an entry of a list of weak links", constraint, {body, node}, {0, 1}, {body, nullptr}, {}},
+  };
+  for (const auto& [name, block, blocks, links, targets, refs] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_THAT([&] { Relink(*block, blocks, links); },
+                Refuses("Link could not be cast to required type during file read. This NIF file "
+                        "may be invalid or improperly understood."));
+    EXPECT_EQ(Targets(*block), targets);
+    EXPECT_EQ(block->ListRefs(), refs);
+  }
+}
+
 }  // namespace
 
 }  // namespace nif
