@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <numeric>
 #include <random>
 #include <set>
 #include <utility>
@@ -57,6 +58,23 @@ Indices Grid(int side) {
       triangles.insert(triangles.end(), {at(x, y), at(x + 1, y + 1), at(x, y + 1)});
     }
   }
+  return triangles;
+}
+
+Indices Patches(int side, int count) {
+  const Indices patch = Grid(side);
+  const auto vertex_count = (side + 1) * (side + 1);
+  Indices triangles;
+  for (int i = 0; i < count; ++i) {
+    for (const Index index : patch)
+      triangles.push_back(static_cast<Index>(i * vertex_count + index));
+  }
+  return triangles;
+}
+
+Indices LooseTriangles(int count) {
+  Indices triangles(3 * count);
+  std::iota(triangles.begin(), triangles.end(), 0);
   return triangles;
 }
 

@@ -11,6 +11,13 @@ namespace strips::samples {
 // A square of `side` x `side` quads, two triangles each, row by row.
 Indices Grid(int side);
 
+// `count` squares of `side` x `side` quads, each with vertices of its own: what a mesh with hard
+// edges or seams welds into.
+Indices Patches(int side, int count);
+
+// `count` triangles that share no vertex, as a flat-shaded mesh welds into.
+Indices LooseTriangles(int count);
+
 // The Delaunay triangulation of random points on a sphere: closed, with anything from three to a
 // dozen triangles around a vertex, and no regular patch anywhere.
 Indices IrregularBall(Index vertex_count);
