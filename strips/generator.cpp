@@ -1,7 +1,8 @@
-// Strips grow greedily across shared edges while a model of the vertex cache looks on. Each choice
-// prefers vertices that are cached and vertices with few triangles left, so a strip hugs the rim of
-// what is done and leaves no islands. It ends before it has flushed the cache, which lets the next
-// one run alongside it and use its vertices again.
+// Greedy strip growth under a model of the vertex cache. A strip starts beside what is done where
+// the cache is warm, or, where nothing borders what is done, at a vertex with the fewest triangles.
+// It grows across shared edges, and each step prefers vertices that are cached and vertices with
+// few triangles left, so that it hugs the rim of what is done and leaves no islands. It ends before
+// it has flushed the cache, which lets the next one run alongside it and use its vertices again.
 #include "strips/generator.h"
 
 #include <algorithm>
@@ -21,8 +22,9 @@ constexpr std::size_t kTurnCost = 6;
 constexpr std::size_t kPendingCost = 3;
 constexpr std::size_t kImpossible = std::numeric_limits<std::size_t>::max();
 
-// Looking no further back than this for the next start keeps the time linear.
+// Looking no further than this for the next start keeps the time linear.
 constexpr std::ptrdiff_t kStartCandidates = 96;
+constexpr std::size_t kFreshCandidates = 96;
 
 // How much of the cache one strip may replace.
 constexpr std::size_t kLoadPercent = 80;
@@ -79,6 +81,11 @@ class VertexCache {
   std::size_t Loads() const { return loads_; }
   bool Misses(Index vertex) const { return expiry_[vertex] <= loads_; }
 
+  // Whether `vertex` was last loaded after the first `loads`.
+  bool LoadedSince(Index vertex, std::size_t loads) const {
+    return expiry_[vertex] > loads + size_;
+  }
+
   void Use(Index vertex) {
     if (Misses(vertex)) expiry_[vertex] = ++loads_ + size_;
   }
@@ -100,15 +107,22 @@ class Generator {
         cache_(cache_size, vertex_count),
         loads_per_strip_(cache_size * kLoadPercent / 100) {
     for (const Index vertex : corners) ++pending_[vertex];
-    for (auto end = static_cast<Edge>(corners.size()); end > 0; end -= 3) rim_.push_back(end - 3);
+    for (Edge edge = 0; edge < corners.size(); edge += 3) fresh_.push_back(edge);
   }
 
   std::vector<Indices> Run() {
     std::vector<Indices> strips;
     for (Edge start = ChooseStart(); start != kNoEdge; start = ChooseStart()) {
-      strips.push_back(Grow(start));
+      strip_.clear();
+      Grow(start);
+      strips.push_back(strip_);
     }
     return strips;
+  }
+
+  Indices RunStitched() {
+    for (Edge start = ChooseStart(); start != kNoEdge; start = ChooseStart()) Grow(start);
+    return std::move(strip_);
   }
 
  private:
@@ -133,18 +147,53 @@ class Generator {
   }
 
   Edge ChooseStart() {
+    const Edge beside = ChooseStartBeside();
+    return beside != kNoEdge ? beside : ChooseFreshStart();
+  }
+
+  // The cheapest of the newest candidates on the rim, which is then cleared of those taken.
+  Edge ChooseStartBeside() {
     while (!rim_.empty() && !IsFree(rim_.back())) rim_.pop_back();
     const auto oldest = rim_.end() - std::min(std::ssize(rim_), kStartCandidates);
     Edge best = kNoEdge;
     std::size_t best_cost = kImpossible;
     for (const Edge edge : std::span(oldest, rim_.end())) {
-      if (!IsFree(edge) || StartCost(edge) > best_cost) continue;
+      if (!IsFree(edge)) continue;
+      const std::size_t cost = StartCost(edge);
+      if (cost > best_cost) continue;
       best = edge;
-      best_cost = StartCost(edge);
+      best_cost = cost;
     }
     rim_.erase(std::remove_if(oldest, rim_.end(), [&](Edge edge) { return !IsFree(edge); }),
                rim_.end());
     return best;
+  }
+
+  // A strip that starts afresh leaves no island behind at a vertex with the fewest triangles. The
+  // search goes round the triangles in the order given and resumes where it stopped, so that what
+  // it passes over waits for the next round instead of being looked at again and again.
+  Edge ChooseFreshStart() {
+    while (true) {
+      if (next_fresh_ == fresh_.size()) {
+        std::erase_if(fresh_, [&](Edge edge) { return !IsFree(edge); });
+        next_fresh_ = 0;
+        if (fresh_.empty()) return kNoEdge;
+      }
+      const std::size_t end = std::min(fresh_.size(), next_fresh_ + kFreshCandidates);
+      std::size_t best = end;
+      std::uint32_t best_pending = std::numeric_limits<std::uint32_t>::max();
+      for (std::size_t i = next_fresh_; i < end && best_pending > 1; ++i) {
+        const Edge edge = fresh_[i];
+        if (!IsFree(edge)) continue;
+        const std::uint32_t pending =
+            std::min({pending_[From(edge)], pending_[To(edge)], pending_[Apex(edge)]});
+        if (pending >= best_pending) continue;
+        best = i;
+        best_pending = pending;
+      }
+      next_fresh_ = std::min(best + 1, end);
+      if (best != end) return fresh_[best];
+    }
   }
 
   Edge ChooseFirstExit(Edge start) const {
@@ -182,28 +231,64 @@ class Generator {
     return turn ? turning : straight;
   }
 
-  Indices Grow(Edge start) {
+  // Appends a strip to those in `strip_`, joined by two indices that draw nothing.
+  void Grow(Edge start) {
     Take(start);
     Edge exit = ChooseFirstExit(start);
-    strip_.clear();
+    const std::size_t loads_at_begin = cache_.Loads();
+    if (!strip_.empty()) {
+      Emit(strip_.back());
+      Emit(Apex(exit));
+    }
+    const std::size_t begin = strip_.size();
     for (const Index vertex : {Apex(exit), From(exit), To(exit)}) Emit(vertex);
 
     const std::size_t loads_before = cache_.Loads();
     for (Edge entry = twins_[exit]; IsFree(entry); entry = twins_[Advance(entry)]) {
       if (cache_.Misses(Apex(entry)) && cache_.Loads() - loads_before >= loads_per_strip_) break;
     }
-    return strip_;
+    if (begin % 2 != 0) FitOddPlace(begin, loads_at_begin);
+  }
+
+  // At an odd place a strip would draw every triangle the other way round. Swapping the last two
+  // corners of the first triangle mends that where the second triangle fits them too: in a strip of
+  // at most two triangles, and in one that turned at once, whose turn it then saves. A strip of odd
+  // length may run backwards instead, which costs the cache nothing if the strip uses no vertex
+  // cached before it began. Any other strip takes one index more, which draws nothing.
+  void FitOddPlace(std::size_t begin, std::size_t loads_at_begin) {
+    const auto place = [&](std::size_t i) {
+      return strip_.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    const std::size_t size = strip_.size() - begin;
+    const auto uses_older = [&] {
+      return std::any_of(place(begin), strip_.end(),
+                         [&](Index vertex) { return !cache_.LoadedSince(vertex, loads_at_begin); });
+    };
+    if (size > 4 && strip_[begin + 3] == strip_[begin + 1]) {
+      strip_.erase(place(begin + 3));
+      std::swap(strip_[begin + 1], strip_[begin + 2]);
+    } else if (size <= 4) {
+      std::swap(strip_[begin + 1], strip_[begin + 2]);
+    } else if (size % 2 != 0 && !uses_older()) {
+      std::reverse(place(begin), strip_.end());
+      strip_[begin - 1] = strip_[begin];
+    } else {
+      const Index first = strip_[begin];
+      strip_.insert(place(begin), first);
+    }
   }
 
   std::span<const Index> corners_;
   std::vector<Edge> twins_;
   std::vector<bool> taken_;             // By triangle.
   std::vector<std::uint32_t> pending_;  // By vertex: its triangles that are not taken yet.
-  // Where a strip may start: every triangle, and on top of them the neighbours of the taken ones.
-  std::vector<Edge> rim_;
+  std::vector<Edge> rim_;               // The free neighbours of taken triangles, the newest last.
+  std::vector<Edge>
+      fresh_;  // Every triangle that was free when last looked at, in the order given.
+  std::size_t next_fresh_ = 0;
   VertexCache cache_;
   std::size_t loads_per_strip_;
-  Indices strip_;  // The one that is growing.
+  Indices strip_;  // The one that is growing, after any that it is stitched to.
 };
 
 }  // namespace
@@ -215,17 +300,11 @@ std::vector<Indices> MakeStrips(std::span<const Index> triangles, std::size_t ca
   return Generator(corners, vertex_count, cache_size).Run();
 }
 
-Indices Stitch(std::span<const Indices> strips) {
-  Indices joined;
-  for (const Indices& strip : strips) {
-    if (!joined.empty()) {
-      joined.insert(joined.end(), {joined.back(), strip.front()});
-      // A strip keeps its winding only if it begins at an even position.
-      if (joined.size() % 2 != 0) joined.push_back(strip.front());
-    }
-    joined.insert(joined.end(), strip.begin(), strip.end());
-  }
-  return joined;
+Indices MakeStitchedStrip(std::span<const Index> triangles, std::size_t cache_size) {
+  const Indices corners = WithoutDegenerates(triangles);
+  if (corners.empty()) return {};
+  const std::size_t vertex_count = *std::max_element(corners.begin(), corners.end()) + 1;
+  return Generator(corners, vertex_count, cache_size).RunStitched();
 }
 
 Indices Unstrip(std::span<const Index> strip) {

@@ -19,8 +19,9 @@ inline constexpr std::size_t kDefaultCacheSize = 16;
 // first-in-first-out cache of `cache_size` vertices.
 std::vector<Indices> MakeStrips(std::span<const Index> triangles, std::size_t cache_size);
 
-// One strip that draws all of `strips` in order, joined by degenerate triangles.
-Indices Stitch(std::span<const Indices> strips);
+// The same strips in one, joined by degenerate triangles. Each begins in the order that keeps its
+// winding where it lands, so that a join takes two indices.
+Indices MakeStitchedStrip(std::span<const Index> triangles, std::size_t cache_size);
 
 // The triangles that `strip` draws, three indices each, without the degenerate ones.
 Indices Unstrip(std::span<const Index> strip);

@@ -7,8 +7,12 @@ namespace strips {
 
 std::vector<PrimitiveGroup> GenerateStrips(std::span<const Index> triangles,
                                            const StripSettings& settings) {
-  std::vector<Indices> strips = MakeStrips(triangles, settings.cache_size);
-  if (settings.stitch && !strips.empty()) strips = {Stitch(strips)};
+  std::vector<Indices> strips;
+  if (!settings.stitch) {
+    strips = MakeStrips(triangles, settings.cache_size);
+  } else if (Indices strip = MakeStitchedStrip(triangles, settings.cache_size); !strip.empty()) {
+    strips.push_back(std::move(strip));
+  }
 
   std::vector<PrimitiveGroup> groups;
   groups.reserve(strips.size());

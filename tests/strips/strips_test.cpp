@@ -18,7 +18,9 @@ namespace {
 
 using samples::Grid;
 using samples::IrregularBall;
+using samples::LooseTriangles;
 using samples::Measure;
+using samples::Patches;
 using samples::Shuffled;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -113,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Mesh{"TwoSided", [] { return Indices{0, 1, 2, 2, 1, 0, 2, 1, 3, 3, 1, 2}; }},
                     Mesh{"Duplicates", [] { return Tangle(200, 4); }},
                     Mesh{"NonManifold", [] { return Tangle(2000, 30); }},
-                    Mesh{"Scattered", [] { return Tangle(500, 60000); }}, Mesh{"HugeFan", HugeFan}),
+                    Mesh{"Scattered", [] { return Tangle(500, 60000); }}, Mesh{"HugeFan", HugeFan},
+                    Mesh{"Loose", [] { return Shuffled(LooseTriangles(300)); }},
+                    Mesh{"Patches", [] { return Shuffled(Patches(2, 100)); }}),
     testing::PrintToStringParamName());
 
 TEST(Strips, NothingToDrawGivesNoPrimitive) {
@@ -144,7 +148,9 @@ TEST(Strips, AreShortAndSuitTheCacheTheyAreMadeFor) {
   } cases[] = {{Grid(128), 24, {1.4, 0.8}},
                {Shuffled(Grid(128)), 24, {1.4, 0.8}},
                {Grid(128), 12, {1.55, 0.8}},
-               {IrregularBall(500), 24, {1.6, 0.75}}};
+               {IrregularBall(500), 24, {1.6, 0.75}},
+               {Shuffled(LooseTriangles(1000)), 24, {5.0, 3.0}},
+               {Shuffled(Patches(2, 300)), 24, {2.15, 1.125}}};
   for (const auto& [triangles, cache_size, limit] : cases) {
     const Indices strip = GenerateStrips(triangles, {.cache_size = cache_size}).at(0).indices;
     const samples::Quality quality = Measure(strip, cache_size);
