@@ -234,7 +234,7 @@ class Generator {
   // Appends a strip to those in `strip_`, joined by two indices that draw nothing.
   void Grow(Edge start) {
     Take(start);
-    Edge exit = ChooseFirstExit(start);
+    const Edge exit = ChooseFirstExit(start);
     const std::size_t loads_at_begin = cache_.Loads();
     if (!strip_.empty()) {
       Emit(strip_.back());

@@ -19,8 +19,9 @@ inline constexpr std::size_t kDefaultCacheSize = 16;
 // first-in-first-out cache of `cache_size` vertices.
 std::vector<Indices> MakeStrips(std::span<const Index> triangles, std::size_t cache_size);
 
-// The same strips in one, joined by degenerate triangles. Each begins in the order that keeps its
-// winding where it lands, so that a join takes two indices.
+// Such strips in one, joined by degenerate triangles. A join takes two indices. A strip that would
+// begin at an odd place, and there draw its triangles the other way round, is reordered to fit or
+// else takes one index more.
 Indices MakeStitchedStrip(std::span<const Index> triangles, std::size_t cache_size);
 
 // The triangles that `strip` draws, three indices each, without the degenerate ones.
