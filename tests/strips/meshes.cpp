@@ -73,7 +73,7 @@ Indices Patches(int side, int count) {
 }
 
 Indices LooseTriangles(int count) {
-  Indices triangles(3 * count);
+  Indices triangles(3 * static_cast<std::size_t>(count));
   std::iota(triangles.begin(), triangles.end(), 0);
   return triangles;
 }

@@ -84,7 +84,7 @@ TEST(Links, AFailedCastEmptiesItsLinkAndLeavesTheOthersAsTheyAre) {
   const std::vector<BlockRef<bhkShape>> old_shapes{New<bhkSphereShape>(), New<bhkSphereShape>(),
                                                    New<bhkSphereShape>()};
   const auto modifier = [&] {
-    const auto block = New<NiPSysColorModifier>();
+    auto block = New<NiPSysColorModifier>();
     block->target = old_system;
     block->data = old_colors;
     return block;
@@ -112,13 +112,13 @@ TEST(Links, AFailedCastEmptiesItsLinkAndLeavesTheOthersAsTheyAre) {
        {box, old_shapes[2]}},
       {"an entry of a list of weak links", constraint, {body, node}, {0, 1}, {body, nullptr}, {}},
   };
-  for (const auto& [name, block, blocks, links, targets, refs] : cases) {
-    SCOPED_TRACE(name);
-    EXPECT_THAT([&] { Relink(*block, blocks, links); },
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_THAT([&] { Relink(*test.block, test.blocks, test.links); },
                 Refuses("Link could not be cast to required type during file read. This NIF file "
                         "may be invalid or improperly understood."));
-    EXPECT_EQ(Targets(*block), targets);
-    EXPECT_EQ(block->ListRefs(), refs);
+    EXPECT_EQ(Targets(*test.block), test.targets);
+    EXPECT_EQ(test.block->ListRefs(), test.refs);
   }
 }
 
