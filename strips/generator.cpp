@@ -283,28 +283,32 @@ class Generator {
   std::vector<bool> taken_;             // By triangle.
   std::vector<std::uint32_t> pending_;  // By vertex: its triangles that are not taken yet.
   std::vector<Edge> rim_;               // The free neighbours of taken triangles, the newest last.
-  std::vector<Edge>
-      fresh_;  // Every triangle that was free when last looked at, in the order given.
+  // Every triangle that was free when last looked at, in the order given.
+  std::vector<Edge> fresh_;
   std::size_t next_fresh_ = 0;
   VertexCache cache_;
   std::size_t loads_per_strip_;
   Indices strip_;  // The one that is growing, after any that it is stitched to.
 };
 
+// What `run` gives for the triangles that draw something, or nothing if none does.
+template <class Result>
+Result Generate(std::span<const Index> triangles, std::size_t cache_size,
+                Result (Generator::*run)()) {
+  const Indices corners = WithoutDegenerates(triangles);
+  if (corners.empty()) return {};
+  const std::size_t vertex_count = *std::max_element(corners.begin(), corners.end()) + 1;
+  return (Generator(corners, vertex_count, cache_size).*run)();
+}
+
 }  // namespace
 
 std::vector<Indices> MakeStrips(std::span<const Index> triangles, std::size_t cache_size) {
-  const Indices corners = WithoutDegenerates(triangles);
-  if (corners.empty()) return {};
-  const std::size_t vertex_count = *std::max_element(corners.begin(), corners.end()) + 1;
-  return Generator(corners, vertex_count, cache_size).Run();
+  return Generate(triangles, cache_size, &Generator::Run);
 }
 
 Indices MakeStitchedStrip(std::span<const Index> triangles, std::size_t cache_size) {
-  const Indices corners = WithoutDegenerates(triangles);
-  if (corners.empty()) return {};
-  const std::size_t vertex_count = *std::max_element(corners.begin(), corners.end()) + 1;
-  return Generator(corners, vertex_count, cache_size).RunStitched();
+  return Generate(triangles, cache_size, &Generator::RunStitched);
 }
 
 Indices Unstrip(std::span<const Index> strip) {
