@@ -131,12 +131,14 @@ class Generator {
   Index Apex(Edge edge) const { return corners_[Previous(edge)]; }
   bool IsFree(Edge edge) const { return edge != kNoEdge && !taken_[edge / 3]; }
 
+  // The fewest triangles left at a corner of the triangle of `edge`.
+  std::uint32_t LeastPending(Edge edge) const {
+    return std::min({pending_[From(edge)], pending_[To(edge)], pending_[Apex(edge)]});
+  }
+
   std::size_t StartCost(Edge edge) const {
-    const Index a = From(edge);
-    const Index b = To(edge);
-    const Index c = Apex(edge);
-    return cache_.Misses(a) + cache_.Misses(b) + cache_.Misses(c) +
-           std::min({pending_[a], pending_[b], pending_[c]});
+    return cache_.Misses(From(edge)) + cache_.Misses(To(edge)) + cache_.Misses(Apex(edge)) +
+           LeastPending(edge);
   }
 
   // The cost of leaving a triangle across `exit`, which keeps `pivot` in the strip.
@@ -185,8 +187,7 @@ class Generator {
       for (std::size_t i = next_fresh_; i < end && best_pending > 1; ++i) {
         const Edge edge = fresh_[i];
         if (!IsFree(edge)) continue;
-        const std::uint32_t pending =
-            std::min({pending_[From(edge)], pending_[To(edge)], pending_[Apex(edge)]});
+        const std::uint32_t pending = LeastPending(edge);
         if (pending >= best_pending) continue;
         best = i;
         best_pending = pending;
